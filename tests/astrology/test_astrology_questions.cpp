@@ -1,0 +1,266 @@
+// The astrology test run without a window: captions, question order, answer slots, answers,
+// score and report.
+#include "../../courses/astrology/modLearnAstrology.h"
+#include "../../courses/astrology/modLearnAstrologyRun.h"
+#include "../../courses/astrology/modLearnAstrologyTest.h"
+#include "../common/fixtures.h"
+#include "../common/test_registry.h"
+
+#include <QSet>
+#include <algorithm>
+#include <numeric>
+#include <QTest>
+#include <memory>
+
+#include "platform/random.h"
+
+using namespace modLearnAstrologyRun;
+using namespace modLearnAstrologyTest;
+namespace content = modLearnAstrology;
+
+namespace {
+
+// A run as the options page starts it.
+void startTest(int subject, int attribute)
+{
+    const QStringList subjects{"Test By Signs", "Test By Planets", "Test By Houses"};
+    StartRun(subject, attribute, subjects[subject], AttributeCaptions(subject)[attribute]);
+}
+
+int itemsOf(int subject) { return subject == SubjectPlanets ? 10 : 12; }
+
+// The column a run of the subject and attribute entry reads, filled.
+QStringList columnOf(int subject, int attribute)
+{
+    std::span<const QString> column;
+    switch (subject) {
+    case SubjectSigns: content::FillSignTables(); column = content::SignColumnAt(attribute); break;
+    case SubjectPlanets: content::FillPlanetTables(); column = content::PlanetColumnAt(attribute); break;
+    default: content::FillHouseTables(); column = content::HouseColumnAt(attribute + 2); break;
+    }
+    return QStringList(column.begin(), column.end());
+}
+
+void addSubjectRows()
+{
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("attribute");
+    QTest::newRow("signs, glyphs") << SubjectSigns << 0;
+    QTest::newRow("signs, lucky number") << SubjectSigns << 9;
+    QTest::newRow("signs, flower essence") << SubjectSigns << 15;
+    QTest::newRow("planets, keywords") << SubjectPlanets << 2;
+    QTest::newRow("planets, ruler for house") << SubjectPlanets << 7;
+    QTest::newRow("houses, house name") << SubjectHouses << 0;
+    QTest::newRow("houses, house type") << SubjectHouses << 6;
+}
+
+} // namespace
+
+class TestAstrologyQuestions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        EndRun();
+    }
+    void cleanup() { env.reset(); }
+
+    void captionsAreTrimmedOfBlanksOnly_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("plain") << "Dates" << "Dates";
+        QTest::newRow("blanks") << "  Lucky Day   " << "Lucky Day";
+        QTest::newRow("tab and line break stay") << "\tKeywords\r\n " << "\tKeywords\r\n";
+        QTest::newRow("only blanks") << "   " << "";
+    }
+
+    void captionsAreTrimmedOfBlanksOnly()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, caption);
+        StartRun(SubjectSigns, 1, QStringLiteral(" Test By Signs "), entry);
+        QCOMPARE(SubjectCaption, QStringLiteral("Test By Signs"));
+        QCOMPARE(AttributeCaption, caption);
+    }
+
+    void questionOrderAsksEveryItemOnce_data() { addSubjectRows(); }
+
+    void questionOrderAsksEveryItemOnce()
+    {
+        QFETCH(int, subject);
+        QFETCH(int, attribute);
+        const int n = itemsOf(subject);
+        const QStringList column = columnOf(subject, attribute);
+        for (int run = 0; run < 20; ++run) {
+            startTest(subject, attribute);
+            BuildTest();
+            QCOMPARE(QuestionCount(), n);
+            QCOMPARE(QuestionItems.size(), n + 1);
+            QCOMPARE(RightAnswers.size(), n + 1);
+            QCOMPARE(GivenAnswers, QStringList(n + 1));
+            QList<int> asked = QuestionItems.first(n);
+            for (int q = 0; q < n; ++q)
+                QCOMPARE(RightAnswers[q], column[asked[q]]);
+            std::sort(asked.begin(), asked.end());
+            QList<int> all(n);
+            std::iota(all.begin(), all.end(), 0);
+            QCOMPARE(asked, all);
+        }
+    }
+
+    // Nearest whole number to Rnd x n: 0..n, the two ends half as often as the others.
+    void nearestDrawHalvesTheEnds()
+    {
+        QList<int> counts(5, 0);
+        const int draws = 40000;
+        for (int i = 0; i < draws; ++i) {
+            const int d = NearestDraw(4);
+            QVERIFY(d >= 0 && d <= 4);
+            ++counts[d];
+        }
+        for (int inner = 1; inner <= 3; ++inner)
+            QVERIFY2(qAbs(counts[inner] - draws / 4) < draws / 40, qPrintable(QString::number(counts[inner])));
+        for (int end : {0, 4})
+            QVERIFY2(qAbs(counts[end] - draws / 8) < draws / 40, qPrintable(QString::number(counts[end])));
+    }
+
+    void answerSlotsHoldTheAskedItem_data() { addSubjectRows(); }
+
+    void answerSlotsHoldTheAskedItem()
+    {
+        QFETCH(int, subject);
+        QFETCH(int, attribute);
+        const int n = itemsOf(subject);
+        const QStringList column = columnOf(subject, attribute);
+        int twice = 0;
+        QSet<int> rightSlots;
+        for (int run = 0; run < 10; ++run) {
+            startTest(subject, attribute);
+            for (CurrentIndex = 0; CurrentIndex < n; ++CurrentIndex) {
+                const TestQuestion question = ShowTestQuestion();
+                const int asked = QuestionItems[CurrentIndex];
+                QList<int> items(ChoiceItems.begin(), ChoiceItems.begin() + SlotCount);
+                const qsizetype times = items.count(asked);
+                QVERIFY(times == 1 || times == 2);
+                if (times == 2)
+                    ++twice;
+                for (int s = 0; s < SlotCount; ++s) {
+                    QVERIFY(items[s] >= 0 && items[s] < n);
+                    QCOMPARE(question.options[s], column[items[s]]);
+                    if (items[s] == asked)
+                        rightSlots.insert(s);
+                }
+                // Apart from the asked item showing twice, the five items differ.
+                QCOMPARE(QSet<int>(items.begin(), items.end()).size(), SlotCount - (times - 1));
+            }
+        }
+        // The right text sometimes shows in two slots, and it lands in every slot.
+        QVERIFY(twice > 0);
+        QCOMPARE(rightSlots.size(), SlotCount);
+    }
+
+    void scoring_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<QString>("strategy");
+        QTest::addColumn<int>("score");
+        QTest::newRow("signs all right") << SubjectSigns << 1 << "right" << 12;
+        QTest::newRow("houses all right") << SubjectHouses << 3 << "right" << 12;
+        QTest::newRow("nothing selected") << SubjectSigns << 4 << "none" << 0;
+        // Element repeats: any slot whose text equals the right text counts.
+        QTest::newRow("same text, other item") << SubjectSigns << 7 << "same text" << 12;
+    }
+
+    void scoring()
+    {
+        QFETCH(int, subject);
+        QFETCH(int, attribute);
+        QFETCH(QString, strategy);
+        QFETCH(int, score);
+        startTest(subject, attribute);
+        const int n = itemsOf(subject);
+        int otherItems = 0;
+        ShowTestQuestion();
+        for (int q = 0; q < n; ++q) {
+            QCOMPARE(CurrentIndex, q);
+            const QString right = RightAnswers[q];
+            const int asked = QuestionItems[q];
+            auto slotWhere = [](auto matches) {
+                for (int s = 0; s < SlotCount; ++s)
+                    if (matches(s))
+                        return s;
+                return -1;
+            };
+            int slot = -1;
+            if (strategy == "right")
+                slot = slotWhere([&](int s) { return ChoiceCaptions[s] == right; });
+            else if (strategy == "same text") {
+                slot = slotWhere([&](int s) { return ChoiceCaptions[s] == right && ChoiceItems[s] != asked; });
+                if (slot >= 0)
+                    ++otherItems;
+                else
+                    slot = slotWhere([&](int s) { return ChoiceItems[s] == asked; });
+            }
+            QVERIFY(strategy == "none" || slot >= 0);
+            const bool more = AnswerQuestion(slot);
+            QCOMPARE(GivenAnswers[q], slot < 0 ? QString() : ChoiceCaptions[slot]);
+            QCOMPARE(more, q < n - 1);
+            if (more)
+                ShowTestQuestion();
+        }
+        QCOMPARE(CurrentIndex, n - 1);
+        QCOMPARE(Score(), score);
+        if (strategy == "same text")
+            QVERIFY(otherItems > 0);
+        QVERIFY(ReportText().endsWith(QStringLiteral("\r\n\r\n%1 Correct out of %2 Questions").arg(score).arg(n)));
+    }
+
+    void reportLayout()
+    {
+        StartRun(SubjectSigns, 9, QStringLiteral("Test By Signs"), QStringLiteral("Lucky Number"));
+        BuildTest();
+        // A fixed run of two questions: Leo answered right, Aries not answered.
+        QuestionItems = {4, 0, 0};
+        RightAnswers = {QStringLiteral("8 && 9"), QStringLiteral("9"), QString()};
+        GivenAnswers = {QStringLiteral("8 && 9"), QString(), QString()};
+        const QList<ReportPart> expected{
+            {QStringLiteral("Velmora Learn Astrology Result\r\n\r\n"), true},
+            {QStringLiteral("Test By Signs - Lucky Number\r\n\r\n"), true},
+            {QStringLiteral("Question: Leo\r\n"), true},
+            {QStringLiteral("Correct Answer: "), true},
+            {QStringLiteral("8 && 9\r\n"), false},
+            {QStringLiteral("Your Answer: "), true},
+            {QStringLiteral("8 && 9\r\n\r\n"), false},
+            {QStringLiteral("Question: Aries\r\n"), true},
+            {QStringLiteral("Correct Answer: "), true},
+            {QStringLiteral("9\r\n"), false},
+            {QStringLiteral("Your Answer: "), true},
+            {QStringLiteral("\r\n\r\n"), false},
+            {QStringLiteral("1 Correct out of 2 Questions"), true},
+        };
+        QCOMPARE(ReportParts(), expected);
+    }
+
+    void houseReportNamesTheSign()
+    {
+        startTest(SubjectHouses, 0);
+        BuildTest();
+        QVERIFY(ReportText().startsWith(QStringLiteral("Velmora Learn Astrology Result\r\n\r\nTest By Houses - House Name\r\n\r\n")));
+        for (int q = 0; q < 12; ++q) {
+            const QString block = QStringLiteral("Question: %1\r\nCorrect Answer: %2\r\nYour Answer: \r\n\r\n")
+                                      .arg(content::Houses::SignTitle[QuestionItems[q]], RightAnswers[q]);
+            QVERIFY2(ReportText().contains(block), qPrintable(block));
+        }
+        QVERIFY(ReportText().endsWith(QStringLiteral("0 Correct out of 12 Questions")));
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+};
+
+ORVANEL_TEST(TestAstrologyQuestions)
+#include "test_astrology_questions.moc"
