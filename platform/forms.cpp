@@ -49,28 +49,15 @@ std::vector<QPointer<QWidget>>& awaiting()
     return frames;
 }
 
-void destroyAwaitingWindows();
-
 QTimer* reaper()
 {
     static QPointer<QTimer> timer;
     if (!timer) {
         timer = new QTimer(QCoreApplication::instance());
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, &destroyAwaitingWindows);
+        QObject::connect(timer, &QTimer::timeout, &Forms::destroyAwaitingWindows);
     }
     return timer;
-}
-
-void destroyAwaitingWindows()
-{
-    if (NestedLoopRunning())
-        return;
-    reaper()->stop();
-    // deleteLater from the main loop's level: the windows go when control returns to it.
-    for (const QPointer<QWidget>& frame : std::exchange(awaiting(), {}))
-        if (frame)
-            frame->deleteLater();
 }
 
 void destroyWhenNoLoopRuns(QWidget* frame)
@@ -174,6 +161,17 @@ void unload(Form* form)
 }
 
 void unload(const QString& name) { unload(find(name)); }
+
+void destroyAwaitingWindows()
+{
+    if (NestedLoopRunning())
+        return;
+    reaper()->stop();
+    // deleteLater from the main loop's level: the windows go when control returns to it.
+    for (const QPointer<QWidget>& frame : std::exchange(awaiting(), {}))
+        if (frame)
+            frame->deleteLater();
+}
 
 std::size_t awaitingDestruction()
 {

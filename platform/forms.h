@@ -59,6 +59,9 @@ void unload(Form* form);
 void unload(const QString& name);
 // Unloaded windows still waiting for no nested loop to run (tests).
 std::size_t awaitingDestruction();
+// When no nested loop runs, schedules those windows' destruction (deleteLater) at once instead
+// of on the next timer tick: the program's end and a test's clean-up leave none behind.
+void destroyAwaitingWindows();
 
 // Named factories let the main window open course windows it does not know by type.
 void registerFactory(const QString& name, Factory factory);

@@ -3,7 +3,7 @@
 // answer boxes that show their whole text, and a name that starts at the left on house pages.
 #include "courses/astrology/frmLearnAstrologyMain.h"
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -203,5 +203,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestAstrologyAnswerPage)
+ORVANEL_TEST_MAIN(TestAstrologyAnswerPage)
 #include "test_astrology_answer_page.moc"

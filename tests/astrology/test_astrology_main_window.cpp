@@ -5,7 +5,7 @@
 #include "courses/astrology/frmLearnAstrologyMain.h"
 #include "../common/fixtures.h"
 #include "../common/heard_value.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QAction>
 #include <cstring>
@@ -516,5 +516,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestAstrologyMainWindow)
+ORVANEL_TEST_MAIN(TestAstrologyMainWindow)
 #include "test_astrology_main_window.moc"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "test_registry.h"
+#include "test_main.h"
 
 // Q_INIT_RESOURCE has to stand outside any namespace.
 static void initAstrologyResources()
@@ -221,6 +221,6 @@ private slots:
     }
 };
 
-ORVANEL_TEST(AstrologyPicturesTest)
+ORVANEL_TEST_MAIN(AstrologyPicturesTest)
 
 #include "test_astrology_pictures.moc"

@@ -2,7 +2,7 @@
 // score and report.
 #include "courses/astrology/logic/modLearnAstrologyTest.h"
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QSet>
 #include <algorithm>
@@ -301,5 +301,5 @@ private:
     std::optional<Course> course;
 };
 
-ORVANEL_TEST(TestAstrologyQuestions)
+ORVANEL_TEST_MAIN(TestAstrologyQuestions)
 #include "test_astrology_questions.moc"

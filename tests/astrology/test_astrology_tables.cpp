@@ -1,7 +1,7 @@
 // Checks the layout and texts of the built-in astrology columns.
 #include "courses/astrology/logic/modLearnAstrology.h"
 #include "british_spellings.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 #include <QSet>
 #include <QTest>
@@ -600,5 +600,5 @@ private:
     AstrologyTables tables;
 };
 
-ORVANEL_TEST(TestAstrologyTables)
+ORVANEL_TEST_MAIN(TestAstrologyTables)
 #include "test_astrology_tables.moc"

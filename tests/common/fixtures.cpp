@@ -95,5 +95,7 @@ void TestEnvironment::unloadAllWindows()
             if (platform::Forms::isLoaded(f))
                 platform::Forms::unload(f);
     }
+    // Windows unloaded under a dialog's loop that has ended since go now, not on a timer tick.
+    platform::Forms::destroyAwaitingWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

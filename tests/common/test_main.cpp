@@ -1,22 +1,23 @@
-// Entry point shared by every test executable: runs each registered test class in turn.
-#include "test_registry.h"
+#include "test_main.h"
 
-#include <QApplication>
 #include <QStandardPaths>
-#include <QTest>
 
 #include "platform/modules.h"
 
-int main(int argc, char** argv)
+namespace orvanel_test {
+
+void prepareProcess()
 {
+    // Headless unless the caller asks for a display of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
+}
+
+void prepareApplication()
+{
     // The program's modules (printing, the card database) as this build made them.
     platform::setModuleFolder(QStringLiteral(ORVANEL_BINARY_DIR));
-    int failures = 0;
-    for (const auto& make : orvanel_test::registry()) {
-        auto test = make();
-        failures += QTest::qExec(test.get(), argc, argv);
-    }
-    return failures == 0 ? 0 : 1;
 }
+
+} // namespace orvanel_test

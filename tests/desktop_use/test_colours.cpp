@@ -22,7 +22,7 @@
 #include "shell/frmExitScreen.h"
 #include "shell/link_label.h"
 #include "shell/main_window.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 using desktop::Scheme;
 
@@ -291,5 +291,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestColours)
+ORVANEL_TEST_MAIN(TestColours)
 #include "test_colours.moc"

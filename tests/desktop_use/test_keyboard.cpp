@@ -16,7 +16,7 @@
 #include "shell/frmExitScreen.h"
 #include "shell/link_label.h"
 #include "shell/main_window.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -194,5 +194,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestKeyboard)
+ORVANEL_TEST_MAIN(TestKeyboard)
 #include "test_keyboard.moc"

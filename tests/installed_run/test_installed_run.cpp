@@ -17,7 +17,7 @@
 #include "fixtures.h"
 #include "platform/forms.h"
 #include "shell/main_window.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -99,5 +99,5 @@ private:
     frmMDI* main = nullptr;
 };
 
-ORVANEL_TEST(TestInstalledRun)
+ORVANEL_TEST_MAIN(TestInstalledRun)
 #include "test_installed_run.moc"

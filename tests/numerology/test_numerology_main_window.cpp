@@ -5,7 +5,7 @@
 #include "courses/numerology/numerology_course.h"
 #include "../common/fixtures.h"
 #include "../common/heard_value.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -577,5 +577,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestNumerologyMainWindow)
+ORVANEL_TEST_MAIN(TestNumerologyMainWindow)
 #include "test_numerology_main_window.moc"

@@ -2,7 +2,7 @@
 // rows of each question.
 #include "courses/numerology/logic/modLearnNumerologyTest.h"
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QSet>
 #include <QTest>
@@ -193,5 +193,5 @@ private:
     std::optional<Course> course;
 };
 
-ORVANEL_TEST(TestNumerologyQuestions)
+ORVANEL_TEST_MAIN(TestNumerologyQuestions)
 #include "test_numerology_questions.moc"

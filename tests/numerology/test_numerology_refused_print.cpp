@@ -9,7 +9,7 @@
 #include "fixtures.h"
 #include "platform/forms.h"
 #include "platform/print_queues.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -85,5 +85,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestNumerologyRefusedPrint)
+ORVANEL_TEST_MAIN(TestNumerologyRefusedPrint)
 #include "test_numerology_refused_print.moc"

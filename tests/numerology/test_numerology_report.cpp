@@ -2,7 +2,7 @@
 // the test.
 #include "courses/numerology/logic/modLearnNumerologyTest.h"
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QTest>
 #include <algorithm>
@@ -92,5 +92,5 @@ private:
     std::optional<Course> course;
 };
 
-ORVANEL_TEST(TestNumerologyReport)
+ORVANEL_TEST_MAIN(TestNumerologyReport)
 #include "test_numerology_report.moc"

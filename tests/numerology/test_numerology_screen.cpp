@@ -4,7 +4,7 @@
 #include "courses/numerology/frmLearnNumerologyMain.h"
 #include "courses/numerology/logic/letter_chart.h"
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -211,5 +211,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestNumerologyScreen)
+ORVANEL_TEST_MAIN(TestNumerologyScreen)
 #include "test_numerology_screen.moc"

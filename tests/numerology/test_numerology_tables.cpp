@@ -4,7 +4,7 @@
 
 #include "courses/numerology/logic/modLearnNumerology.h"
 #include "british_spellings.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 using namespace modLearnNumerology;
 
@@ -409,5 +409,5 @@ private:
     NumerologyTables tables;
 };
 
-ORVANEL_TEST(TestNumerologyTables)
+ORVANEL_TEST_MAIN(TestNumerologyTables)
 #include "test_numerology_tables.moc"

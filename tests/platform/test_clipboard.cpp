@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "platform/clipboard.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 class TestClipboard : public QObject {
     Q_OBJECT
@@ -52,5 +52,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestClipboard)
+ORVANEL_TEST_MAIN(TestClipboard)
 #include "test_clipboard.moc"

@@ -9,7 +9,7 @@
 #include "fixtures.h"
 #include "platform/program_folder.h"
 #include "scoped_variable.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -101,5 +101,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestFilePlaces)
+ORVANEL_TEST_MAIN(TestFilePlaces)
 #include "test_file_places.moc"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/font_preload.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -73,5 +73,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestFontPreload)
+ORVANEL_TEST_MAIN(TestFontPreload)
 #include "test_font_preload.moc"

@@ -9,7 +9,7 @@
 #include "platform/forms.h"
 #include "platform/random.h"
 #include "platform/text_file.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 QStringList& unloadLog()
@@ -150,5 +150,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestPlatform)
+ORVANEL_TEST_MAIN(TestPlatform)
 #include "test_platform.moc"

@@ -12,7 +12,7 @@
 #include "platform/printer.h"
 #include "platform/printing.h"
 #include "platform/modules.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestPrintQueues)
+ORVANEL_TEST_MAIN(TestPrintQueues)
 #include "test_print_queues.moc"

@@ -10,7 +10,7 @@
 #include "fixtures.h"
 #include "platform/printer.h"
 #include "platform/printing.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -89,5 +89,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestPrinter)
+ORVANEL_TEST_MAIN(TestPrinter)
 #include "test_printer.moc"

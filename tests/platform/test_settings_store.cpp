@@ -9,7 +9,7 @@
 #include "fixtures.h"
 #include "platform/setting.h"
 #include "platform/settings_store.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -265,5 +265,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestSettingsStore)
+ORVANEL_TEST_MAIN(TestSettingsStore)
 #include "test_settings_store.moc"

@@ -9,7 +9,7 @@
 
 #include "fixtures.h"
 #include "platform/single_instance.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 #include <unistd.h>
 
@@ -160,5 +160,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestSingleInstance)
+ORVANEL_TEST_MAIN(TestSingleInstance)
 #include "test_single_instance.moc"

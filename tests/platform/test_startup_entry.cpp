@@ -13,7 +13,7 @@
 #include "platform/command_line.h"
 #include "platform/startup_entry.h"
 #include "scoped_variable.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -205,5 +205,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestStartupEntry)
+ORVANEL_TEST_MAIN(TestStartupEntry)
 #include "test_startup_entry.moc"

@@ -18,7 +18,7 @@
 #include "fixtures.h"
 #include "platform/save_file_dialog.h"
 #include "platform/tray_icon.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -261,5 +261,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestTrayAndSaveDialog)
+ORVANEL_TEST_MAIN(TestTrayAndSaveDialog)
 #include "test_tray_and_save_dialog.moc"

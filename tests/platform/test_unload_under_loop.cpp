@@ -16,7 +16,7 @@
 #include "platform/event_loops.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -191,5 +191,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestUnloadUnderLoop)
+ORVANEL_TEST_MAIN(TestUnloadUnderLoop)
 #include "test_unload_under_loop.moc"

@@ -21,7 +21,7 @@
 #include "platform/save_file_dialog.h"
 #include "random_user.h"
 #include "shell/frmStartup.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -124,5 +124,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestRandomUse)
+ORVANEL_TEST_MAIN(TestRandomUse)
 #include "test_random_use.moc"

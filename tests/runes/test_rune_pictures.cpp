@@ -5,7 +5,13 @@
 #include <QImageReader>
 #include <QTest>
 
-#include "test_registry.h"
+#include "test_main.h"
+
+// Q_INIT_RESOURCE has to stand outside any namespace.
+static void initRuneResources()
+{
+    Q_INIT_RESOURCE(runes);
+}
 
 namespace {
 
@@ -77,6 +83,8 @@ class RunePicturesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { initRuneResources(); }
+
     void pictureIsEmbedded_data()
     {
         QTest::addColumn<QString>("key");
@@ -157,6 +165,6 @@ private slots:
     }
 };
 
-ORVANEL_TEST(RunePicturesTest)
+ORVANEL_TEST_MAIN(RunePicturesTest)
 
 #include "test_rune_pictures.moc"

@@ -2,7 +2,7 @@
 #include "../../courses/runes/logic/modLearnRunes.h"
 #include "../../courses/runes/logic/modLearnRunesTest.h"
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QSet>
 #include <numeric>
@@ -339,5 +339,5 @@ private:
     TestRun run;
 };
 
-ORVANEL_TEST(TestRuneQuestions)
+ORVANEL_TEST_MAIN(TestRuneQuestions)
 #include "test_rune_questions.moc"

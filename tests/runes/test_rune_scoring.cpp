@@ -2,7 +2,7 @@
 #include "../../courses/runes/logic/modLearnRunes.h"
 #include "../../courses/runes/logic/modLearnRunesTest.h"
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QTest>
 #include <memory>
@@ -266,5 +266,5 @@ private:
     TestRun run;
 };
 
-ORVANEL_TEST(TestRuneScoring)
+ORVANEL_TEST_MAIN(TestRuneScoring)
 #include "test_rune_scoring.moc"

@@ -2,7 +2,7 @@
 #include "../../courses/runes/logic/modLearnRunesGoals.h"
 #include "../../courses/runes/logic/modLearnRunesStudy.h"
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QTest>
@@ -205,5 +205,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestRuneStudy)
+ORVANEL_TEST_MAIN(TestRuneStudy)
 #include "test_rune_study.moc"

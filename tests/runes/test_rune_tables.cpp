@@ -1,6 +1,6 @@
 // Checks the layout and texts of the built-in rune tables.
 #include "../../courses/runes/logic/modLearnRunes.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QSet>
 #include <QTest>
@@ -252,5 +252,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestRuneTables)
+ORVANEL_TEST_MAIN(TestRuneTables)
 #include "test_rune_tables.moc"

@@ -5,7 +5,7 @@
 #include "../../courses/runes/logic/modLearnRunesTest.h"
 #include "../../courses/runes/runes_course.h"
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -123,5 +123,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestRunesInMainWindow)
+ORVANEL_TEST_MAIN(TestRunesInMainWindow)
 #include "test_runes_in_main_window.moc"

@@ -6,7 +6,7 @@
 #include "../../courses/runes/rune_pictures.h"
 #include "../common/fixtures.h"
 #include "../common/heard_value.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -837,5 +837,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestRunesMainWindow)
+ORVANEL_TEST_MAIN(TestRunesMainWindow)
 #include "test_runes_main_window.moc"

@@ -6,7 +6,7 @@
 #include "../../courses/runes/logic/modLearnRunesTest.h"
 #include "../common/fixtures.h"
 #include "../common/heard_value.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -220,5 +220,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestRunesMeaningWindow)
+ORVANEL_TEST_MAIN(TestRunesMeaningWindow)
 #include "test_runes_meaning_window.moc"

@@ -19,7 +19,7 @@
 #include "shell/course_commands.h"
 #include "shell/frmAbout.h"
 #include "shell/link_label.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 const QString HomePage = QStringLiteral("https://www.velmora.net");
@@ -353,5 +353,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestAboutAndCommands)
+ORVANEL_TEST_MAIN(TestAboutAndCommands)
 #include "test_about_and_commands.moc"

@@ -23,7 +23,7 @@
 #include "shell/frmStartup.h"
 #include "shell/main_window.h"
 #include "shell/start_page.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -474,5 +474,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestCourseWindow)
+ORVANEL_TEST_MAIN(TestCourseWindow)
 #include "test_course_window.moc"

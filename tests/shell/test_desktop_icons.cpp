@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "shell/shell_resources.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -66,6 +66,6 @@ private slots:
     }
 };
 
-ORVANEL_TEST(DesktopIconsTest)
+ORVANEL_TEST_MAIN(DesktopIconsTest)
 
 #include "test_desktop_icons.moc"

@@ -17,7 +17,7 @@
 #include "shell/exact_text.h"
 #include "shell/frmExitScreen.h"
 #include "shell/modTellAFriend.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 const QString HomePage = QStringLiteral("https://www.velmora.net");
@@ -324,5 +324,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestExitScreen)
+ORVANEL_TEST_MAIN(TestExitScreen)
 #include "test_exit_screen.moc"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "shell/fixed_columns_font.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 using namespace fixed_columns;
 
@@ -83,5 +83,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestFixedColumnsFont)
+ORVANEL_TEST_MAIN(TestFixedColumnsFont)
 #include "test_fixed_columns_font.moc"

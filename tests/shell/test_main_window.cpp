@@ -22,7 +22,7 @@
 #include "shell/shutdown.h"
 #include "shell/start_page.h"
 #include "shell/update_reminder.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 QStringList& events()
@@ -358,5 +358,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestMainWindow)
+ORVANEL_TEST_MAIN(TestMainWindow)
 #include "test_main_window.moc"

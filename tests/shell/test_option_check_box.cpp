@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "shell/option_check_box.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -79,5 +79,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestOptionCheckBox)
+ORVANEL_TEST_MAIN(TestOptionCheckBox)
 #include "test_option_check_box.moc"

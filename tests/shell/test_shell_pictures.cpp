@@ -3,9 +3,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
+#include <cstdlib>
 
 #include "shell/shell_resources.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -23,6 +24,25 @@ int opaquePixels(const QImage& image)
             if (qAlpha(image.pixel(x, y)) > 128)
                 ++count;
     return count;
+}
+
+// The same picture within one step per channel, compared premultiplied: a pixmap keeps its
+// pixels premultiplied, so a partly transparent pixel may come back one step off.
+bool samePicture(const QImage& shown, const QImage& decoded)
+{
+    const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.isNull() || a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1)
+                return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -91,10 +111,10 @@ private slots:
     {
         PreloadShellPictures({QStringLiteral("banner"), QStringLiteral("tarot"), QStringLiteral("no-such-picture")});
         for (const char* key : {"banner", "banner", "tarot", "runes"}) {
-            const QImage direct = QImage(resourcePath(QLatin1String(key)), "PNG").convertToFormat(QImage::Format_ARGB32);
-            const QImage shown = ShellPicture(QLatin1String(key)).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage direct(resourcePath(QLatin1String(key)), "PNG");
+            const QImage shown = ShellPicture(QLatin1String(key)).toImage();
             QVERIFY2(!shown.isNull(), key);
-            QVERIFY2(shown == direct, key);
+            QVERIFY2(samePicture(shown, direct), key);
         }
         QVERIFY(ShellPicture(QStringLiteral("no-such-picture")).isNull());
     }
@@ -113,6 +133,6 @@ private slots:
     }
 };
 
-ORVANEL_TEST(ShellPicturesTest)
+ORVANEL_TEST_MAIN(ShellPicturesTest)
 
 #include "test_shell_pictures.moc"

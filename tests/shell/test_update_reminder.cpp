@@ -7,7 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/web_browser.h"
 #include "shell/update_reminder.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 const QString Question = QStringLiteral("There maybe an update to this software available\r"
@@ -165,5 +165,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestUpdateReminder)
+ORVANEL_TEST_MAIN(TestUpdateReminder)
 #include "test_update_reminder.moc"

@@ -8,7 +8,7 @@
 
 #include "heard_value.h"
 #include "shell/value_label.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestValueLabel)
+ORVANEL_TEST_MAIN(TestValueLabel)
 #include "test_value_label.moc"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "shell/wrapped_label.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 const QString Long = QStringLiteral(
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestWrappedLabel)
+ORVANEL_TEST_MAIN(TestWrappedLabel)
 #include "test_wrapped_label.moc"

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "courses/tarot/logic/modGlobals.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 using namespace modGlobals;
 
@@ -69,5 +69,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestArrayHelpers)
+ORVANEL_TEST_MAIN(TestArrayHelpers)
 #include "test_array_helpers.moc"

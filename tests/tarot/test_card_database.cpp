@@ -15,7 +15,7 @@
 #include "card_fixture.h"
 #include "courses/tarot/logic/modDB.h"
 #include "platform/modules.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -538,5 +538,5 @@ private:
     modDB m_db;
 };
 
-ORVANEL_TEST(TestCardDatabase)
+ORVANEL_TEST_MAIN(TestCardDatabase)
 #include "test_card_database.moc"

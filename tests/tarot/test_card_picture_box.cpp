@@ -6,7 +6,7 @@
 
 #include "courses/tarot/card_picture.h"
 #include "courses/tarot/tarot_widgets.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -148,5 +148,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestCardPictureBox)
+ORVANEL_TEST_MAIN(TestCardPictureBox)
 #include "test_card_picture_box.moc"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -388,6 +388,6 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TarotCardPicturesTest)
+ORVANEL_TEST_MAIN(TarotCardPicturesTest)
 
 #include "test_card_pictures.moc"

@@ -9,7 +9,7 @@
 #include "courses/tarot/logic/tarot_settings.h"
 #include "fixtures.h"
 #include "platform/settings_store.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 class TestCardSelection : public QObject {
     Q_OBJECT
@@ -120,5 +120,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestCardSelection)
+ORVANEL_TEST_MAIN(TestCardSelection)
 #include "test_card_selection.moc"

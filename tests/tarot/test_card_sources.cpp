@@ -10,7 +10,7 @@
 #include "card_source.h"
 #include "courses/tarot/logic/modDB.h"
 #include "jpeg_probe.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -284,5 +284,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestCardSources)
+ORVANEL_TEST_MAIN(TestCardSources)
 #include "test_card_sources.moc"

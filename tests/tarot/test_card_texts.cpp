@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "card_source.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -208,5 +208,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestCardTexts)
+ORVANEL_TEST_MAIN(TestCardTexts)
 #include "test_card_texts.moc"

@@ -6,7 +6,7 @@
 
 #include "../common/controls.h"
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 #include "courses/tarot/date_picker.h"
 #include "platform/clock.h"
 
@@ -210,5 +210,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestDatePicker)
+ORVANEL_TEST_MAIN(TestDatePicker)
 #include "test_date_picker.moc"

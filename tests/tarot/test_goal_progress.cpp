@@ -1,7 +1,7 @@
 // Day counts and the progress message of a goal.
 #include <QTest>
 
-#include "../common/test_registry.h"
+#include "test_main.h"
 #include "courses/tarot/logic/goal_progress.h"
 
 using modGoals::ProgressOf;
@@ -83,5 +83,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestGoalProgress)
+ORVANEL_TEST_MAIN(TestGoalProgress)
 #include "test_goal_progress.moc"

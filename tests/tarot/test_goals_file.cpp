@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "../common/fixtures.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 #include "courses/tarot/logic/goal_list.h"
 #include "courses/tarot/logic/goals_format.h"
 #include "platform/program_folder.h"
@@ -340,5 +340,5 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-ORVANEL_TEST(TestGoalsFile)
+ORVANEL_TEST_MAIN(TestGoalsFile)
 #include "test_goals_file.moc"

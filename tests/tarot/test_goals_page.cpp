@@ -16,7 +16,7 @@
 #include "../common/controls.h"
 #include "../common/fixtures.h"
 #include "../common/heard_value.h"
-#include "../common/test_registry.h"
+#include "test_main.h"
 #include "courses/tarot/date_picker.h"
 #include "courses/tarot/goals_page.h"
 #include "platform/clock.h"
@@ -694,5 +694,5 @@ private:
     std::unique_ptr<GoalsPage> page;
 };
 
-ORVANEL_TEST(TestGoalsPage)
+ORVANEL_TEST_MAIN(TestGoalsPage)
 #include "test_goals_page.moc"

@@ -10,7 +10,7 @@
 #include "courses/tarot/logic/modDB.h"
 #include "tarot_decks.h"
 #include "fixtures.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -136,5 +136,5 @@ private:
     modDB m_db;
 };
 
-ORVANEL_TEST(TestLearnDll)
+ORVANEL_TEST_MAIN(TestLearnDll)
 #include "test_learn_dll.moc"

@@ -11,7 +11,7 @@
 #include "card_fixture.h"
 #include "courses/tarot/modImageDB.h"
 #include "scoped_variable.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 namespace {
 
@@ -146,5 +146,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestPictureField)
+ORVANEL_TEST_MAIN(TestPictureField)
 #include "test_picture_field.moc"

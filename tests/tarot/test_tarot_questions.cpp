@@ -14,7 +14,7 @@
 #include "fixtures.h"
 #include "platform/random.h"
 #include "tarot_decks.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 using namespace tarot;
 
@@ -489,5 +489,5 @@ private:
     modDB db;
 };
 
-ORVANEL_TEST(TestTarotQuestions)
+ORVANEL_TEST_MAIN(TestTarotQuestions)
 #include "test_tarot_questions.moc"

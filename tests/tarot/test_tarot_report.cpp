@@ -7,7 +7,7 @@
 #include "courses/tarot/logic/test_report.h"
 #include "fixtures.h"
 #include "tarot_decks.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 using namespace tarot;
 
@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-ORVANEL_TEST(TestTarotReport)
+ORVANEL_TEST_MAIN(TestTarotReport)
 #include "test_tarot_report.moc"

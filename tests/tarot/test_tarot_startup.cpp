@@ -19,7 +19,7 @@
 #include "shell/main_window.h"
 #include "tarot_environment.h"
 #include "tarot_window.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 using namespace tarot_window;
 
@@ -228,5 +228,5 @@ private:
     std::unique_ptr<TarotEnvironment> env;
 };
 
-ORVANEL_TEST(TestTarotStartUp)
+ORVANEL_TEST_MAIN(TestTarotStartUp)
 #include "test_tarot_startup.moc"

@@ -20,7 +20,7 @@
 #include "shell/course_tabs.h"
 #include "tarot_decks.h"
 #include "tarot_window.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 using namespace tarot_window;
 
@@ -226,5 +226,5 @@ private:
     std::unique_ptr<TarotEnvironment> env;
 };
 
-ORVANEL_TEST(TestTarotStudy)
+ORVANEL_TEST_MAIN(TestTarotStudy)
 #include "test_tarot_study.moc"

@@ -30,7 +30,7 @@
 #include "shown_picture.h"
 #include "tarot_decks.h"
 #include "tarot_window.h"
-#include "test_registry.h"
+#include "test_main.h"
 #include "text_columns.h"
 
 using namespace tarot_window;
@@ -571,5 +571,5 @@ private:
     std::unique_ptr<TarotEnvironment> env;
 };
 
-ORVANEL_TEST(TestTarotTestRuns)
+ORVANEL_TEST_MAIN(TestTarotTestRuns)
 #include "test_tarot_test_runs.moc"

@@ -25,7 +25,7 @@
 #include "shell/main_window.h"
 #include "shell/update_reminder.h"
 #include "tarot_window.h"
-#include "test_registry.h"
+#include "test_main.h"
 
 using namespace tarot_window;
 
@@ -379,5 +379,5 @@ private:
     std::unique_ptr<TarotEnvironment> env;
 };
 
-ORVANEL_TEST(TestTarotWindow)
+ORVANEL_TEST_MAIN(TestTarotWindow)
 #include "test_tarot_window.moc"
