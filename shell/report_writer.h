@@ -3,7 +3,7 @@
 #include <QList>
 #include <optional>
 
-#include "courses/common/report_part.h"
+#include "platform/report_part.h"
 
 class QTextEdit;
 

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "courses/astrology/logic/modLearnAstrologyRun.h"
-#include "courses/common/report_part.h"
+#include "platform/report_part.h"
 
 namespace modLearnAstrologyTest {
 

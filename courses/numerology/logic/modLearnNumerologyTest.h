@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "courses/common/report_part.h"
+#include "platform/report_part.h"
 #include "courses/numerology/logic/modLearnNumerologyRun.h"
 
 namespace modLearnNumerologyTest {
