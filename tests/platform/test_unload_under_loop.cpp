@@ -28,16 +28,20 @@ public:
         resize(300, 200);
         exitButton = new QPushButton(QStringLiteral("Exit"), this);
         exitButton->setObjectName(QStringLiteral("cmdExit"));
-        QObject::connect(exitButton, &QPushButton::clicked, exitButton, [this] { platform::Forms::unload(this); });
+        exitRule = QObject::connect(exitButton, &QPushButton::clicked, exitButton, [this] { platform::Forms::unload(this); });
     }
     QPushButton* exitButton;
+    // Only this connection may be cut: Qt's accessibility cache listens to the button's
+    // destroyed signal, and a button cut from it would leave a stale interface behind for the
+    // next button that the allocator puts at the same address.
+    QMetaObject::Connection exitRule;
 };
 
 // Presses a button the way a screen reader does.
 void pressAccessibly(QAbstractButton* button)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
-    QVERIFY(iface && iface->actionInterface());
+    QVERIFY(iface && iface->isValid() && iface->actionInterface());
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
@@ -108,7 +112,7 @@ private slots:
         auto* inner = new PlainWindow(QStringLiteral("inner"), outer);
         platform::Forms::load(inner);
         // The inner one's Exit unloads the outer window, whose frame holds it.
-        QObject::disconnect(inner->exitButton, nullptr, nullptr, nullptr);
+        QObject::disconnect(inner->exitRule);
         QObject::connect(inner->exitButton, &QPushButton::clicked, outer, [outer] { platform::Forms::unload(outer); });
         outer->show();
         outer->activateWindow();

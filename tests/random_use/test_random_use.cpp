@@ -1,6 +1,7 @@
 // Runs of random actions on the real program: its start-up road with every course, then a
 // few thousand presses, ticks, picks and typed texts per seed across all visible windows,
 // with real message boxes up while the actions go on. The process is never ended.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,12 @@ private slots:
         for (const char* kind : {"press", "toggle", "type", "combo", "menu", "answer"})
             QVERIFY2(user.counts[QLatin1String(kind)] > 0, kind);
         QVERIFY(user.boxesAnswered > 0);
+        // Every widget left is one a screen reader can still use: no stale interface (of a
+        // deleted object whose address a new one took) stands in its place.
+        for (QWidget* widget : QApplication::allWidgets()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY2(iface && iface->isValid(), widget->metaObject()->className());
+        }
 
         TestEnvironment::unloadAllWindows();
         QTRY_COMPARE(platform::Forms::awaitingDestruction(), std::size_t(0));
