@@ -1,11 +1,45 @@
 #include "shell/link_label.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 constexpr int FocusMargin = 2;
+
+// A followed label is a link to a screen reader: the link role, its text as name, and a press
+// action that follows it as a click does.
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel*>(widget())->text().simplified();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = true;
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        // Followed once control is back in the event loop, as a button's press is.
+        if (action == pressAction() && widget()->isEnabled())
+            QMetaObject::invokeMethod(static_cast<LinkLabel*>(widget()), &LinkLabel::clicked, Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface* makeLinkAccessible(const QString&, QObject* object)
+{
+    auto* link = qobject_cast<LinkLabel*>(object);
+    return link && link->isLink() ? new LinkAccessible(link) : nullptr;
+}
 } // namespace
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : WrappedLabel(text, parent)
@@ -15,11 +49,19 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : WrappedLabel(text, 
 
 void LinkLabel::makeLink()
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(makeLinkAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setUnderline(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setContentsMargins(FocusMargin, FocusMargin, FocusMargin, FocusMargin);
+    // Qt may have made a label's interface already (it keeps one per object): a link's replaces it.
+    QAccessibleInterface* known = QAccessible::queryAccessibleInterface(this);
+    if (known && !dynamic_cast<LinkAccessible*>(known))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
+
+bool LinkLabel::isLink() const { return focusPolicy() != Qt::NoFocus; }
 
 void LinkLabel::setUnderline(bool on)
 {
@@ -67,7 +109,7 @@ void LinkLabel::mouseMoveEvent(QMouseEvent* event)
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)
 {
-    const bool follows = focusPolicy() != Qt::NoFocus &&
+    const bool follows = isLink() &&
                          (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space);
     if (!follows) {
         WrappedLabel::keyPressEvent(event);

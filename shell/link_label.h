@@ -12,6 +12,8 @@ public:
     // Underlined, with the pointing-hand pointer; the keyboard reaches it, and Enter or the
     // space bar follows it as a click does. A small margin keeps the focus frame off the text.
     void makeLink();
+    // Made a link: the keyboard reaches it, and screen readers know it as a link.
+    bool isLink() const;
     void setUnderline(bool on);
 
     // Moves the window's links behind its other controls in the Tab order, so the keyboard
