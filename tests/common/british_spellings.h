@@ -9,7 +9,10 @@ inline const QStringList& BritishSpellings()
         "colour", "humour", "honour", "behaviour", "favour", "labour", "neighbour", "rumour", "vigour",
         "centre", "centred", "organis(?:e|ed|es|ing|ations?)\\b", "recognis(?:e|ed|es|ing|able)\\b",
         "realis(?:e|ed|es|ing|ation)\\b", "emphasis(?:e|ed|ing)\\b", "judgement",
-        "travell", "analys(?:e|ed|ing)\\b", "defence", "licence"};
+        "travell", "analys(?:e|ed|ing)\\b", "defence", "licence", "counsell", "fulfilment", "learnt",
+        "focuss", "onwards\\b", "whilst", "amongst", "spelt\\b", "programme", "theatre", "grey\\b", "jewellery",
+        "sceptic", "criticis(?:e|ed|es|ing)\\b", "apologis(?:e|ed|es|ing)\\b", "specialis(?:e|ed|es|ing|ation)\\b",
+        "practis(?:e|ed|es|ing)\\b"};
     return words;
 }
 

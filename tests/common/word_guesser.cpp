@@ -1,5 +1,6 @@
 #include "word_guesser.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <numeric>
@@ -53,15 +54,10 @@ const QStringList& tens()
     return list;
 }
 
-// "twentieth" .. "ninetieth", by tens; built once, as the guesser reads every word through it.
 const QStringList& tenOrdinals()
 {
-    static const QStringList list = [] {
-        QStringList out;
-        for (const QString& ten : tens())
-            out << (ten.isEmpty() ? ten : ten.chopped(1) + QStringLiteral("ieth"));
-        return out;
-    }();
+    static const QStringList list{"", "", "twentieth", "thirtieth", "fortieth", "fiftieth", "sixtieth", "seventieth",
+                                  "eightieth", "ninetieth"};
     return list;
 }
 
@@ -153,10 +149,20 @@ QSet<QString> expandedWords(const QStringList& texts)
 
 namespace {
 
+// The expanded words of an option; a test offers the same few hundred texts thousands of times.
+const QSet<QString>& optionWords(const QString& option)
+{
+    static QHash<QString, QSet<QString>> known;
+    auto it = known.find(option);
+    if (it == known.end())
+        it = known.insert(option, expandedWords({option}));
+    return *it;
+}
+
 int sharedWords(const QSet<QString>& question, const QString& option)
 {
     int count = 0;
-    for (const QString& w : expandedWords({option}))
+    for (const QString& w : optionWords(option))
         if (question.contains(w))
             ++count;
     return count;

@@ -227,14 +227,19 @@ private slots:
                               "Result: 1+0+1+1+2+2+0+0+ 6 = 13\r\n"
                               "1+3 = 4\r\n"
                               "So, in this case the Personal Day is 4.");
+        // The bridge's 0 says what "these areas" are, and neither text names its subject.
         QTest::newRow("entry 75")
             << tables.InterpText[75]
-            << QStringLiteral("You will probably experience a great deal of peace in your life. This is a "
-                              "very lucky combination and generally indicates progress in these areas.");
+            << QStringLiteral("You will probably experience a great deal of peace within yourself. Your aims and "
+                              "your abilities already pull in the same direction. This is a very lucky combination "
+                              "and generally indicates progress in both of these areas.");
+        // The Personal Day's 7 gives the meaning of the value: reflection, study, intuition.
         QTest::newRow("entry 150")
             << tables.InterpText[150]
-            << QStringLiteral("Maintaining cool is the key to this day. Do your best to stay calm and "
-                              "balanced during the day. Avoid getting upset, confused or frustrated.");
+            << QStringLiteral("Maintaining cool is the key. Do your best to stay calm and collected, and avoid "
+                              "getting upset, confused or frustrated. Slow down, reflect, read or study, and trust "
+                              "your intuition rather than chase results; quiet thought brings insight, while "
+                              "important deals and signatures are better postponed.");
     }
     void fixedTexts()
     {
@@ -250,7 +255,9 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
         QTest::newRow("1 table intro") << 1 << 2 << QStringLiteral("The manual calculation table is shown as below:");
-        QTest::newRow("3 result") << 3 << -1 << QStringLiteral("Personality Number = 1+8+5 + 1+4+2+8 = 5+6 = 11");
+        // Each name reduced on its own, so every "=" holds.
+        QTest::newRow("3 result") << 3 << -1
+                                  << QStringLiteral("Personality Number = 1+8+5 = 14 = 5 and 1+4+2+8 = 15 = 6, so 5+6 = 11");
         QTest::newRow("5 method")
             << 5 << 0
             << QStringLiteral("This is calculated for a person by subtracting the life path number from the "
@@ -270,7 +277,9 @@ private slots:
         QTest::newRow("11 first") << 11 << 5 << QStringLiteral("First Life Path Period = 1");
         QTest::newRow("11 second") << 11 << 6 << QStringLiteral("Second Life Path Period = 6");
         QTest::newRow("11 third") << 11 << 7 << QStringLiteral("Third Life Path Period = 2");
-        QTest::newRow("13 result") << 13 << -1 << QStringLiteral("Your Personal Month Number will be 1+5+7+5+2+0+0+7=27");
+        // Worked through to the single digit.
+        QTest::newRow("13 result") << 13 << -1
+                                   << QStringLiteral("Your Personal Month Number will be 1+5+7+5+2+0+0+7=27=2+7=9");
     }
     void quotedCalculationLines()
     {
