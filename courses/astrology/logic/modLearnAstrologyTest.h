@@ -16,20 +16,14 @@ namespace modLearnAstrologyTest {
 inline constexpr int SlotCount = 5;
 inline constexpr int ReportFontSize = 12;
 
-using modLearnAstrologyRun::PictureList;
-
 // The whole number nearest to Rnd x n, an exact half going to the even neighbour: 0..n,
 // the two ends half as likely as the others.
 int NearestDraw(int n);
 
 // What the test page shows for a question.
 struct TestQuestion {
-    QString subjectCaption;
-    QString attributeCaption;
-    QString name;
+    modLearnAstrologyRun::ItemHeading heading;
     std::array<QString, SlotCount> options;
-    PictureList pictures = PictureList::None;
-    int pictureItem = 0;
 };
 
 class AstrologyTest {
