@@ -86,7 +86,8 @@ void showItemHeading(std::span<QLabel* const, 3> labels, QLabel* picture,
         return;
     picture->setPixmap(heading.pictures == PictureList::Planets ? modLearnAstrology::PlanetPicture(heading.pictureItem)
                                                                 : modLearnAstrology::SignPicture(heading.pictureItem));
-    picture->setAccessibleName(QStringLiteral("Glyph of ") + heading.name);
+    picture->setAccessibleName(heading.name.isEmpty() ? QStringLiteral("Glyph asked")
+                                                      : QStringLiteral("Glyph of ") + heading.name);
 }
 
 } // namespace astrology_page

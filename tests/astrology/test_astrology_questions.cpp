@@ -276,6 +276,45 @@ private slots:
         QVERIFY(course->test.ReportText().endsWith(QStringLiteral("\r\n\r\n%1 Correct out of %2 Questions").arg(score).arg(n)));
     }
 
+    // A question names its item unless the answers are names ("Glyphs (Image)" of signs and
+    // planets), where it shows the glyph alone; the report names every item either way.
+    void glyphQuestionsNameNoItem_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("signs, glyphs") << SubjectSigns << 0 << false << int(PictureList::Signs);
+        QTest::newRow("planets, glyphs") << SubjectPlanets << 0 << false << int(PictureList::Planets);
+        QTest::newRow("signs, dates") << SubjectSigns << 1 << true << int(PictureList::Signs);
+        QTest::newRow("planets, keywords") << SubjectPlanets << 2 << true << int(PictureList::Planets);
+        QTest::newRow("houses, house name") << SubjectHouses << 0 << true << int(PictureList::None);
+    }
+
+    void glyphQuestionsNameNoItem()
+    {
+        QFETCH(int, subject);
+        QFETCH(int, attribute);
+        QFETCH(bool, named);
+        QFETCH(int, pictures);
+        startTest(course->run, subject, attribute);
+        const int n = itemsOf(subject);
+        for (int q = 0; q < n; ++q) {
+            const TestQuestion question = course->test.ShowTestQuestion();
+            const int asked = course->test.QuestionItems[q];
+            QCOMPARE(question.heading.name, named ? course->run.ShownName(asked) : QString());
+            QCOMPARE(int(question.heading.pictures), pictures);
+            QCOMPARE(question.heading.pictureItem, asked);
+            if (!named)
+                QVERIFY(std::find(question.options.begin(), question.options.end(), course->run.NameColumn[asked])
+                        != question.options.end());
+            course->test.AnswerQuestion(0);
+        }
+        const QString report = course->test.ReportText();
+        for (int item = 0; item < n; ++item)
+            QVERIFY(report.contains(QStringLiteral("Question: ") + course->run.NameColumn[item] + QStringLiteral("\r\n")));
+    }
+
     void reportLayout()
     {
         startTest(course->run, SubjectSigns, 9);

@@ -81,6 +81,12 @@ QString AstrologyRun::ShownName(int item) const
     return item >= 0 && item < int(Tables.Houses.HouseNumber.size()) ? Tables.Houses.HouseNumber[std::size_t(item)] : QString();
 }
 
+bool AstrologyRun::AsksForName() const
+{
+    // Column 0 of the sign and planet sets is their name column.
+    return (SubjectIndex == SubjectSigns || SubjectIndex == SubjectPlanets) && AttributeIndex == 0;
+}
+
 ItemHeading AstrologyRun::HeadingOf(int item, int upperBound) const
 {
     ItemHeading heading{.subjectCaption = SubjectCaption, .attributeCaption = AttributeCaption,

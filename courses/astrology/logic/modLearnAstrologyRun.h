@@ -89,6 +89,10 @@ public:
     // number ("1st House" ..) for houses.
     QString ShownName(int item) const;
 
+    // True when the chosen column is the set's name column ("Glyphs (Image)" of signs and
+    // planets): the answers are then names.
+    bool AsksForName() const;
+
     // The heading that shows item: its glyph comes from the planet list when upperBound (of the
     // copied column, or of the question items) is 10, else from the sign list; none for houses.
     ItemHeading HeadingOf(int item, int upperBound) const;

@@ -65,7 +65,10 @@ TestQuestion AstrologyTest::ShowTestQuestion()
     if (Run.CurrentIndex == 0)
         BuildTest();
     DrawChoices(Run.CurrentIndex);
-    return {Run.HeadingOf(itemOfQuestion(Run.CurrentIndex), QuestionCount()), ChoiceCaptions};
+    TestQuestion question{Run.HeadingOf(itemOfQuestion(Run.CurrentIndex), QuestionCount()), ChoiceCaptions};
+    if (Run.AsksForName())
+        question.heading.name.clear();
+    return question;
 }
 
 bool AstrologyTest::AnswerQuestion(int selectedSlot)

@@ -20,7 +20,8 @@ inline constexpr int ReportFontSize = 12;
 // the two ends half as likely as the others.
 int NearestDraw(int n);
 
-// What the test page shows for a question.
+// What the test page shows for a question. When the answers are names (AsksForName), the
+// heading names no item, so that the question does not give its answer: the glyph asks.
 struct TestQuestion {
     modLearnAstrologyRun::ItemHeading heading;
     std::array<QString, SlotCount> options;
