@@ -57,7 +57,8 @@ AstrologyTestPage::AstrologyTestPage(QWidget* parent) : QFrame(parent)
 
 void AstrologyTestPage::ShowTestQuestion(const TestQuestion& question)
 {
-    // The question itself: what is asked about, by name and glyph.
+    // The question: the item asked about, by its glyph and (unless the answers are names) its
+    // name. Every question is set here.
     astrology_page::showItemHeading(std::span(lblTest).first<3>(), picTest, question.heading);
     for (int s = 0; s < SlotCount; ++s)
         txtAnswer_Choice[s]->setChoiceText(question.options[s]);

@@ -1,7 +1,7 @@
 #pragma once
 // The test page of the astrology window (Frame3): the question (the captions, the asked item's
-// glyph and name), five answer slots, each an option button beside a box with the slot's text,
-// and "Next Question". The test (owned by the window) draws the questions and scores them;
+// glyph, and its name unless the answers are names), five answer slots, each an option button
+// beside a box with the slot's text, and "Next Question". The test (owned by the window) draws the questions and scores them;
 // this page shows a question and sends the slot chosen.
 #include <QFrame>
 #include <array>

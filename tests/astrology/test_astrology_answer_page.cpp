@@ -1,6 +1,7 @@
 // The astrology window's choices and answer column as a screen-reader user and a reader of long
-// answers meet them: options driven by the accessible toggle, options named by their answers,
-// answer boxes that show their whole text, and a name that starts at the left on house pages.
+// answers meet them: options driven by the accessible toggle, the test page sending the slot
+// chosen, options named by their answers, answer boxes that show their whole text, and a name
+// that starts at the left on house pages.
 #include "courses/astrology/astrology_test_page.h"
 #include "courses/astrology/frmLearnAstrologyMain.h"
 #include "../common/fixtures.h"

@@ -19,7 +19,8 @@ QStringList captionList(std::span<const char* const> captions)
 
 QStringList copyOf(std::span<const QString> column) { return QStringList(column.begin(), column.end()); }
 
-// The house column that attribute entry k selects: the first two have no entry.
+// The house column of attribute entry 0 (entry k selects column k + 2): the first two columns
+// have no entry.
 constexpr int FirstListedHouseColumn = 2;
 
 } // namespace

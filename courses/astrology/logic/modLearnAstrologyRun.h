@@ -1,8 +1,8 @@
 #pragma once
 // The run state of the astrology course, shared by its learn page and its test: the chosen
 // subject and attribute, the record or question on screen, and copies of the two columns the
-// run reads. Also the steps of a learn run. QtCore only; the course window owns the run and
-// shows the results.
+// run reads. Also the steps of a learn run. QtCore only; the course window owns the run, and
+// its pages show what the run gives them.
 #include <QString>
 #include <QStringList>
 
@@ -101,7 +101,7 @@ public:
     LearnRecord ShowLearnRecord();
 
     // Steps to the next or previous record. False (the record unchanged) at the end of the run,
-    // where the window shows LastRecordMessage or FirstRecordMessage.
+    // where the learn page shows LastRecordMessage or FirstRecordMessage.
     bool NextRecord();
     bool PreviousRecord();
 

@@ -1,7 +1,7 @@
 #pragma once
 // An astrology test run: the question order, the five answer slots of each question, the
-// answers given, the score and the report. QtCore only; the course window owns the test and
-// shows the results. The run state it builds on (subject, attribute, CurrentIndex, the column
+// answers given, the score and the report. QtCore only; the course window owns the test, and
+// its test and result pages show what the test gives them. The run state it builds on (subject, attribute, CurrentIndex, the column
 // copies) is the AstrologyRun it is given.
 #include <QList>
 #include <QString>
@@ -40,7 +40,7 @@ public:
     QStringList GivenAnswers;
     // Item numbers of the five answer slots of the question on screen (slot 5 unused).
     std::array<int, SlotCount + 1> ChoiceItems{};
-    // The captions of the five answer buttons: the slots' attribute texts.
+    // The texts of the five answer slots of the question on screen: their items' attribute texts.
     std::array<QString, SlotCount> ChoiceCaptions;
 
     // Number of questions: the upper bound of QuestionItems (12, or 10 for planets).
@@ -58,7 +58,7 @@ public:
     // CurrentIndex is 0.
     TestQuestion ShowTestQuestion();
 
-    // "Next Question": stores the caption of the selected slot (-1 for none) as the answer and
+    // "Next Question": stores the text of the slot chosen (-1 for none) as the answer and
     // moves on. True when a next question follows; false after the last, with CurrentIndex
     // left on the last question.
     bool AnswerQuestion(int selectedSlot);
