@@ -1,13 +1,17 @@
 #pragma once
-// Small builders shared by the course windows: each sets the designed name (array element
-// k of X is "X_k") and the caption, so a window's build code reads like its layout.
+// Small builders shared by the course windows and their pages: each sets the designed name
+// (array element k of X is "X_k") and the caption, so a page's build code reads like its
+// layout.
 #include <algorithm>
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTextEdit>
 #include <QWidget>
+#include <initializer_list>
 
 #include "shell/wrapped_label.h"
 
@@ -60,6 +64,40 @@ QPushButton* makeButton(const QString& name, const QString& caption, QWidget* pa
     button->setMinimumWidth(std::max(110, button->sizeHint().width() + 16));
     QObject::connect(button, &QPushButton::clicked, receiver, slot);
     return button;
+}
+
+// A box that shows one picture at a fixed size, centred; accessibleName says what it shows.
+inline QLabel* makePicture(const QString& name, const QString& accessibleName, QWidget* parent, QSize size)
+{
+    auto* picture = named(new QLabel(parent), name);
+    picture->setFixedSize(size);
+    picture->setAccessibleName(accessibleName);
+    picture->setAlignment(Qt::AlignCenter);
+    return picture;
+}
+
+// A read-only rich-text box for what the course writes into it (a report, a course text).
+inline QTextEdit* makeRichText(const QString& name, const QString& accessibleName, QWidget* parent)
+{
+    auto* box = named(new QTextEdit(parent), name);
+    box->setAccessibleName(accessibleName);
+    box->setReadOnly(true);
+    box->setAcceptRichText(false);
+    return box;
+}
+
+// A row of buttons along the bottom of a page: the left ones at the left edge, the right ones
+// at the right edge.
+inline QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> left, std::initializer_list<QPushButton*> right)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    for (QPushButton* button : left)
+        row->addWidget(button);
+    row->addStretch(1);
+    for (QPushButton* button : right)
+        row->addWidget(button);
+    return row;
 }
 
 } // namespace course_widgets

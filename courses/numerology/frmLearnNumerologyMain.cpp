@@ -36,8 +36,10 @@ namespace test = modLearnNumerologyTest;
 
 namespace {
 
+using course_widgets::buttonRow;
 using course_widgets::elementName;
 using course_widgets::makeButton;
+using course_widgets::makeRichText;
 using course_widgets::makeText;
 using course_widgets::named;
 
@@ -59,16 +61,6 @@ QFont textFont()
 QRadioButton* makeOption(const QString& name, const QString& caption, QWidget* parent)
 {
     return named(new QRadioButton(caption, parent), name);
-}
-
-// A read-only rich-text box.
-QTextEdit* makeRichText(const QString& name, const QString& accessibleName, QWidget* parent)
-{
-    auto* box = named(new QTextEdit(parent), name);
-    box->setAccessibleName(accessibleName);
-    box->setReadOnly(true);
-    box->setAcceptRichText(false);
-    return box;
 }
 
 // Option buttons that keep one choice among themselves cannot be unselected one by one while
@@ -103,18 +95,6 @@ QGroupBox* makePage(int index, QWidget*& body)
     body->setPalette(colour_area::areaPalette(PageColour, LabelColour));
     frame->addWidget(body);
     return page;
-}
-
-QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> left, std::initializer_list<QPushButton*> right)
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    for (QPushButton* button : left)
-        row->addWidget(button);
-    row->addStretch(1);
-    for (QPushButton* button : right)
-        row->addWidget(button);
-    return row;
 }
 
 } // namespace

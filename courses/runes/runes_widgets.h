@@ -15,6 +15,7 @@ namespace runes_widgets {
 
 using course_widgets::elementName;
 using course_widgets::make;
+using course_widgets::makePicture;
 using course_widgets::makeText;
 using course_widgets::named;
 
@@ -27,16 +28,6 @@ inline QLabel* makeTitle(const QString& name, const QString& text, QWidget* pare
     f.setPointSizeF(pointSize);
     label->setFont(f);
     return label;
-}
-
-// A framed box that shows one rune picture at its designed size.
-inline QLabel* makePicture(const QString& name, const QString& accessibleName, QWidget* parent, QSize size)
-{
-    auto* picture = named(new QLabel(parent), name);
-    picture->setFixedSize(size);
-    picture->setAccessibleName(accessibleName);
-    picture->setAlignment(Qt::AlignCenter);
-    return picture;
 }
 
 } // namespace runes_widgets

@@ -1,14 +1,18 @@
 // The astrology window's choices and answer column as a screen-reader user and a reader of long
-// answers meet them: options driven by the accessible toggle, options named by their answers,
-// answer boxes that show their whole text, and a name that starts at the left on house pages.
+// answers meet them: options driven by the accessible toggle, the test page sending the slot
+// chosen, options named by their answers, answer boxes that show their whole text, and a name
+// that starts at the left on house pages.
+#include "courses/astrology/astrology_test_page.h"
 #include "courses/astrology/frmLearnAstrologyMain.h"
 #include "../common/fixtures.h"
 #include "test_main.h"
 
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -106,6 +110,34 @@ private slots:
         const QString chosen = w->testState().ChoiceCaptions[3];
         click(w, "cmdNextQuestion");
         QCOMPARE(w->testState().GivenAnswers[0], chosen);
+    }
+
+    // The test page on its own sends the index of the slot chosen, whatever chose it, and -1
+    // when none is; after a stored answer slot 0 is chosen again.
+    void testPageSendsTheChosenSlot()
+    {
+        AstrologyTestPage page;
+        page.show();
+        TestQuestion question;
+        question.options = {QStringLiteral("Fire"), QStringLiteral("Earth"), QStringLiteral("Air"),
+                            QStringLiteral("Water"), QStringLiteral("Fire")};
+        page.ShowTestQuestion(question);
+        QSignalSpy sent(&page, &AstrologyTestPage::answerGiven);
+        click(&page, "cmdNextQuestion");
+        QTest::mouseClick(answerBox(&page, 2)->viewport(), Qt::LeftButton);
+        click(&page, "cmdNextQuestion");
+        accessibleToggle(option(&page, 4));
+        click(&page, "cmdNextQuestion");
+        QVERIFY(option(&page, 0)->isChecked());
+        // No slot chosen: the group lets go of its buttons for a moment to clear slot 0.
+        option(&page, 0)->group()->setExclusive(false);
+        option(&page, 0)->setChecked(false);
+        option(&page, 0)->group()->setExclusive(true);
+        click(&page, "cmdNextQuestion");
+        QVERIFY(!option(&page, 0)->isChecked());
+        QCOMPARE(sent.size(), 4);
+        const QList<int> chosen{sent[0][0].toInt(), sent[1][0].toInt(), sent[2][0].toInt(), sent[3][0].toInt()};
+        QCOMPARE(chosen, (QList<int>{0, 2, 4, -1}));
     }
 
     // Each option is announced by the answer it stands for, on every question.

@@ -7,6 +7,7 @@
 #include "../common/heard_value.h"
 #include "test_main.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <cstring>
 #include <QClipboard>
@@ -369,6 +370,50 @@ private slots:
         QVERIFY(rtb->toPlainText().endsWith(QStringLiteral("\n\n") + scoreLine));
         QVERIFY(rtb->toPlainText().startsWith(QStringLiteral("Velmora Learn Astrology Result\n\n") + subjects[subject]
                                               + QStringLiteral(" - ") + attributeCaption + QStringLiteral("\n\n")));
+    }
+
+    // A glyph test shows the glyph and not the name, which is among the answers: neither the
+    // name label nor the glyph's accessible name gives the item away. The report names them all.
+    void glyphTestShowsTheGlyphAlone_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::newRow("signs") << 0;
+        QTest::newRow("planets") << 1;
+    }
+
+    void glyphTestShowsTheGlyphAlone()
+    {
+        QFETCH(int, subject);
+        frmLearnAstrologyMain* w = openCourse();
+        w->show();
+        chooseRun(w, false, subject, 0);
+        const int n = subject == 1 ? 10 : 12;
+        const auto& names = w->runState().NameColumn;
+        auto* glyph = child<QLabel>(w, "picTest");
+        for (int q = 0; q < n; ++q) {
+            const int item = w->testState().QuestionItems[q];
+            const QString name = names[item];
+            QCOMPARE(labelText(w, "lblTest_1"), QStringLiteral("Glyphs (Image)"));
+            QCOMPARE(labelText(w, "lblTest_2"), QString());
+            QVERIFY_HEARD(child<QLabel>(w, "lblTest_2"), QStringLiteral("Question about"));
+            QVERIFY(glyph->isVisible());
+            QCOMPARE(asRgb(glyph->pixmap()), asRgb(subject == 1 ? content::PlanetPicture(item) : content::SignPicture(item)));
+            QCOMPARE(glyph->accessibleName(), QStringLiteral("Glyph asked"));
+            for (const char* label : {"lblTest_0", "lblTest_1", "lblTest_2", "lblTest_3"}) {
+                auto* shown = child<QLabel>(w, label);
+                QVERIFY(!shown->text().contains(name));
+                QVERIFY(!QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name).contains(name));
+            }
+            QVERIFY(!QAccessible::queryAccessibleInterface(glyph)->text(QAccessible::Description).contains(name));
+            QStringList answers;
+            for (int s = 0; s < SlotCount; ++s)
+                answers << boxText(w, s);
+            QVERIFY(answers.contains(name));
+            click(w, "cmdNextQuestion");
+        }
+        const QString report = child<QTextEdit>(w, "RTB")->toPlainText();
+        for (int item = 0; item < n; ++item)
+            QVERIFY(report.contains(QStringLiteral("Question: ") + names[item] + QLatin1Char('\n')));
     }
 
     void reportFormatting()

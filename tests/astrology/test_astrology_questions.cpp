@@ -19,11 +19,10 @@ namespace content = modLearnAstrology;
 
 namespace {
 
-// A run as the options page starts it.
+// A run as the options page starts it: by the entries chosen, nothing else.
 void startTest(AstrologyRun& run, int subject, int attribute)
 {
-    const QStringList subjects{"Test By Signs", "Test By Planets", "Test By Houses"};
-    run.StartRun(subject, attribute, subjects[subject], AttributeCaptions(subject)[attribute]);
+    run.StartRun({.mode = RunMode::Test, .subjectIndex = subject, .attributeIndex = attribute});
 }
 
 int itemsOf(int subject) { return subject == SubjectPlanets ? 10 : 12; }
@@ -67,23 +66,37 @@ private slots:
     }
     void cleanup() { env.reset(); }
 
-    void captionsAreTrimmedOfBlanksOnly_data()
+    // The captions come from the lists' own entries, found by the indices chosen.
+    void captionsFollowTheChosenEntries_data()
     {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("plain") << "Dates" << "Dates";
-        QTest::newRow("blanks") << "  Lucky Day   " << "Lucky Day";
-        QTest::newRow("tab and line break stay") << "\tKeywords\r\n " << "\tKeywords\r\n";
-        QTest::newRow("only blanks") << "   " << "";
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<QString>("subjectCaption");
+        QTest::addColumn<QString>("attributeCaption");
+        QTest::newRow("learn signs, dates") << int(RunMode::Learn) << SubjectSigns << 1 << "Learn By Signs" << "Dates";
+        QTest::newRow("learn houses, house type")
+            << int(RunMode::Learn) << SubjectHouses << 6 << "Learn By Houses" << "House Type";
+        QTest::newRow("test planets, ruler for house")
+            << int(RunMode::Test) << SubjectPlanets << 7 << "Test By Planets" << "Ruler for House";
+        QTest::newRow("test signs, flower essence")
+            << int(RunMode::Test) << SubjectSigns << 15 << "Test By Signs" << "Flower Essence";
     }
 
-    void captionsAreTrimmedOfBlanksOnly()
+    void captionsFollowTheChosenEntries()
     {
-        QFETCH(QString, entry);
-        QFETCH(QString, caption);
-        course->run.StartRun(SubjectSigns, 1, QStringLiteral(" Test By Signs "), entry);
-        QCOMPARE(course->run.SubjectCaption, QStringLiteral("Test By Signs"));
-        QCOMPARE(course->run.AttributeCaption, caption);
+        QFETCH(int, mode);
+        QFETCH(int, subject);
+        QFETCH(int, attribute);
+        QFETCH(QString, subjectCaption);
+        QFETCH(QString, attributeCaption);
+        course->run.CurrentIndex = 5;
+        course->run.StartRun({.mode = RunMode(mode), .subjectIndex = subject, .attributeIndex = attribute});
+        QCOMPARE(course->run.SubjectIndex, subject);
+        QCOMPARE(course->run.AttributeIndex, attribute);
+        QCOMPARE(course->run.SubjectCaption, subjectCaption);
+        QCOMPARE(course->run.AttributeCaption, attributeCaption);
+        QCOMPARE(course->run.CurrentIndex, 0);
     }
 
     void questionOrderAsksEveryItemOnce_data() { addSubjectRows(); }
@@ -194,27 +207,34 @@ private slots:
         }
     }
 
-    void scoring_data()
+    // A whole test run driven by slot indices alone, as the test page sends them: the run
+    // stores the chosen slot's text, decides whether a question follows, and scores. One
+    // letter per question: R a slot of the asked item, S a slot of another item with the same
+    // text (the asked item's when there is none), W a slot with another text, - no slot.
+    void scoresFromSlotIndicesAlone_data()
     {
         QTest::addColumn<int>("subject");
         QTest::addColumn<int>("attribute");
-        QTest::addColumn<QString>("strategy");
+        QTest::addColumn<QString>("answers");
         QTest::addColumn<int>("score");
-        QTest::newRow("signs all right") << SubjectSigns << 1 << "right" << 12;
-        QTest::newRow("houses all right") << SubjectHouses << 3 << "right" << 12;
-        QTest::newRow("nothing selected") << SubjectSigns << 4 << "none" << 0;
+        QTest::newRow("signs all right") << SubjectSigns << 1 << "RRRRRRRRRRRR" << 12;
+        QTest::newRow("houses all right") << SubjectHouses << 3 << "RRRRRRRRRRRR" << 12;
+        QTest::newRow("nothing selected") << SubjectSigns << 4 << "------------" << 0;
+        QTest::newRow("planets all wrong") << SubjectPlanets << 2 << "WWWWWWWWWW" << 0;
+        QTest::newRow("planets mixed") << SubjectPlanets << 7 << "RW-RRWR-WR" << 5;
         // Element repeats: any slot whose text equals the right text counts.
-        QTest::newRow("same text, other item") << SubjectSigns << 7 << "same text" << 12;
+        QTest::newRow("same text, other item") << SubjectSigns << 7 << "SSSSSSSSSSSS" << 12;
     }
 
-    void scoring()
+    void scoresFromSlotIndicesAlone()
     {
         QFETCH(int, subject);
         QFETCH(int, attribute);
-        QFETCH(QString, strategy);
+        QFETCH(QString, answers);
         QFETCH(int, score);
         startTest(course->run, subject, attribute);
         const int n = itemsOf(subject);
+        QCOMPARE(answers.size(), n);
         int otherItems = 0;
         course->test.ShowTestQuestion();
         for (int q = 0; q < n; ++q) {
@@ -227,33 +247,77 @@ private slots:
                         return s;
                 return -1;
             };
+            const auto& captions = course->test.ChoiceCaptions;
+            const auto& items = course->test.ChoiceItems;
             int slot = -1;
-            if (strategy == "right")
-                slot = slotWhere([&](int s) { return course->test.ChoiceCaptions[s] == right; });
-            else if (strategy == "same text") {
-                slot = slotWhere([&](int s) { return course->test.ChoiceCaptions[s] == right && course->test.ChoiceItems[s] != asked; });
+            switch (answers[q].toLatin1()) {
+            case 'R': slot = slotWhere([&](int s) { return items[s] == asked; }); break;
+            case 'W': slot = slotWhere([&](int s) { return captions[s] != right; }); break;
+            case 'S':
+                slot = slotWhere([&](int s) { return captions[s] == right && items[s] != asked; });
                 if (slot >= 0)
                     ++otherItems;
                 else
-                    slot = slotWhere([&](int s) { return course->test.ChoiceItems[s] == asked; });
+                    slot = slotWhere([&](int s) { return items[s] == asked; });
+                break;
+            default: break;
             }
-            QVERIFY(strategy == "none" || slot >= 0);
+            QVERIFY(answers[q] == QLatin1Char('-') || slot >= 0);
             const bool more = course->test.AnswerQuestion(slot);
-            QCOMPARE(course->test.GivenAnswers[q], slot < 0 ? QString() : course->test.ChoiceCaptions[slot]);
+            QCOMPARE(course->test.GivenAnswers[q], slot < 0 ? QString() : captions[slot]);
             QCOMPARE(more, q < n - 1);
             if (more)
                 course->test.ShowTestQuestion();
         }
         QCOMPARE(course->run.CurrentIndex, n - 1);
         QCOMPARE(course->test.Score(), score);
-        if (strategy == "same text")
+        if (answers.startsWith(QLatin1Char('S')))
             QVERIFY(otherItems > 0);
         QVERIFY(course->test.ReportText().endsWith(QStringLiteral("\r\n\r\n%1 Correct out of %2 Questions").arg(score).arg(n)));
     }
 
+    // A question names its item unless the answers are names ("Glyphs (Image)" of signs and
+    // planets), where it shows the glyph alone; the report names every item either way.
+    void glyphQuestionsNameNoItem_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("signs, glyphs") << SubjectSigns << 0 << false << int(PictureList::Signs);
+        QTest::newRow("planets, glyphs") << SubjectPlanets << 0 << false << int(PictureList::Planets);
+        QTest::newRow("signs, dates") << SubjectSigns << 1 << true << int(PictureList::Signs);
+        QTest::newRow("planets, keywords") << SubjectPlanets << 2 << true << int(PictureList::Planets);
+        QTest::newRow("houses, house name") << SubjectHouses << 0 << true << int(PictureList::None);
+    }
+
+    void glyphQuestionsNameNoItem()
+    {
+        QFETCH(int, subject);
+        QFETCH(int, attribute);
+        QFETCH(bool, named);
+        QFETCH(int, pictures);
+        startTest(course->run, subject, attribute);
+        const int n = itemsOf(subject);
+        for (int q = 0; q < n; ++q) {
+            const TestQuestion question = course->test.ShowTestQuestion();
+            const int asked = course->test.QuestionItems[q];
+            QCOMPARE(question.heading.name, named ? course->run.ShownName(asked) : QString());
+            QCOMPARE(int(question.heading.pictures), pictures);
+            QCOMPARE(question.heading.pictureItem, asked);
+            if (!named)
+                QVERIFY(std::find(question.options.begin(), question.options.end(), course->run.NameColumn[asked])
+                        != question.options.end());
+            course->test.AnswerQuestion(0);
+        }
+        const QString report = course->test.ReportText();
+        for (int item = 0; item < n; ++item)
+            QVERIFY(report.contains(QStringLiteral("Question: ") + course->run.NameColumn[item] + QStringLiteral("\r\n")));
+    }
+
     void reportLayout()
     {
-        course->run.StartRun(SubjectSigns, 9, QStringLiteral("Test By Signs"), QStringLiteral("Lucky Number"));
+        startTest(course->run, SubjectSigns, 9);
         course->test.BuildTest();
         // A fixed run of two questions: Leo answered right, Aries not answered.
         course->test.QuestionItems = {4, 0, 0};

@@ -1,4 +1,4 @@
-// The platform stand-ins: random numbers, text files, the window collection.
+// The platform stand-ins: random numbers, blank trimming, text files, the window collection.
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -7,6 +7,7 @@
 
 #include "fixtures.h"
 #include "platform/forms.h"
+#include "platform/plain_text.h"
 #include "platform/random.h"
 #include "platform/text_file.h"
 #include "test_main.h"
@@ -92,6 +93,22 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, expected);
         QCOMPARE(platform::RoundHalfEven(value), expected);
+    }
+
+    void trimBlanksTakesBlanksOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("trimmed");
+        QTest::newRow("plain") << "Dates" << "Dates";
+        QTest::newRow("blanks") << "  Lucky Day   " << "Lucky Day";
+        QTest::newRow("tab and line break stay") << "\tKeywords\r\n " << "\tKeywords\r\n";
+        QTest::newRow("only blanks") << "   " << "";
+    }
+    void trimBlanksTakesBlanksOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, trimmed);
+        QCOMPARE(platform::TrimBlanks(text), trimmed);
     }
 
     void textFileKeepsItsLineEndsAndReadsLines_data()

@@ -3,8 +3,6 @@
 
 #include <span>
 
-#include "platform/plain_text.h"
-
 namespace modLearnAstrologyRun {
 
 namespace {
@@ -21,10 +19,18 @@ QStringList captionList(std::span<const char* const> captions)
 
 QStringList copyOf(std::span<const QString> column) { return QStringList(column.begin(), column.end()); }
 
-// The house column that attribute entry k selects: the first two have no entry.
+// The house column of attribute entry 0 (entry k selects column k + 2): the first two columns
+// have no entry.
 constexpr int FirstListedHouseColumn = 2;
 
 } // namespace
+
+QStringList SubjectCaptions(RunMode mode)
+{
+    if (mode == RunMode::Learn)
+        return {QStringLiteral("Learn By Signs"), QStringLiteral("Learn By Planets"), QStringLiteral("Learn By Houses")};
+    return {QStringLiteral("Test By Signs"), QStringLiteral("Test By Planets"), QStringLiteral("Test By Houses")};
+}
 
 QStringList AttributeCaptions(int subjectIndex)
 {
@@ -35,12 +41,12 @@ QStringList AttributeCaptions(int subjectIndex)
     }
 }
 
-void AstrologyRun::StartRun(int subjectIndex, int attributeIndex, const QString& subjectText, const QString& attributeText)
+void AstrologyRun::StartRun(const RunChoice& choice)
 {
-    SubjectIndex = subjectIndex;
-    AttributeIndex = attributeIndex;
-    SubjectCaption = platform::TrimBlanks(subjectText);
-    AttributeCaption = platform::TrimBlanks(attributeText);
+    SubjectIndex = choice.subjectIndex;
+    AttributeIndex = choice.attributeIndex;
+    SubjectCaption = Slot(SubjectCaptions(choice.mode), choice.subjectIndex);
+    AttributeCaption = Slot(AttributeCaptions(choice.subjectIndex), choice.attributeIndex);
     CurrentIndex = 0;
 }
 
@@ -76,25 +82,26 @@ QString AstrologyRun::ShownName(int item) const
     return item >= 0 && item < int(Tables.Houses.HouseNumber.size()) ? Tables.Houses.HouseNumber[std::size_t(item)] : QString();
 }
 
-PictureList AstrologyRun::PictureListFor(int upperBound) const
+bool AstrologyRun::AsksForName() const
 {
-    if (SubjectIndex != SubjectSigns && SubjectIndex != SubjectPlanets)
-        return PictureList::None;
-    return upperBound == PlanetCount ? PictureList::Planets : PictureList::Signs;
+    // Column 0 of the sign and planet sets is their name column.
+    return (SubjectIndex == SubjectSigns || SubjectIndex == SubjectPlanets) && AttributeIndex == 0;
+}
+
+ItemHeading AstrologyRun::HeadingOf(int item, int upperBound) const
+{
+    ItemHeading heading{.subjectCaption = SubjectCaption, .attributeCaption = AttributeCaption,
+                        .name = ShownName(item), .pictureItem = item};
+    if (SubjectIndex == SubjectSigns || SubjectIndex == SubjectPlanets)
+        heading.pictures = upperBound == PlanetCount ? PictureList::Planets : PictureList::Signs;
+    return heading;
 }
 
 LearnRecord AstrologyRun::ShowLearnRecord()
 {
     if (CurrentIndex == 0)
         LoadRun();
-    LearnRecord record;
-    record.subjectCaption = SubjectCaption;
-    record.attributeCaption = AttributeCaption;
-    record.text = Slot(AttributeColumn, CurrentIndex);
-    record.name = ShownName(CurrentIndex);
-    record.pictures = PictureListFor(UpperBound(AttributeColumn));
-    record.pictureItem = CurrentIndex;
-    return record;
+    return {HeadingOf(CurrentIndex, UpperBound(AttributeColumn)), Slot(AttributeColumn, CurrentIndex)};
 }
 
 bool AstrologyRun::NextRecord()

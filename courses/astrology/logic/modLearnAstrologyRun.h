@@ -1,8 +1,8 @@
 #pragma once
 // The run state of the astrology course, shared by its learn page and its test: the chosen
 // subject and attribute, the record or question on screen, and copies of the two columns the
-// run reads. Also the steps of a learn run. QtCore only; the course window owns the run and
-// shows the results.
+// run reads. Also the steps of a learn run. QtCore only; the course window owns the run, and
+// its pages show what the run gives them.
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +17,23 @@ inline constexpr int SubjectHouses = 2;
 inline constexpr char FirstRecordMessage[] = "You are at the first record";
 inline constexpr char LastRecordMessage[] = "You are at the last record";
 
+// Learning or a test, as chosen on the options page.
+enum class RunMode { Learn, Test };
+
+// The entries of a subject list: "Learn By Signs", "Learn By Planets", "Learn By Houses", or
+// the same three with "Test By".
+QStringList SubjectCaptions(RunMode mode);
+
 // The attribute captions listed for a subject: 16 for signs, 8 for planets, 7 for houses.
 QStringList AttributeCaptions(int subjectIndex);
+
+// What the options page sends when a run starts: the mode and the entries chosen in that
+// mode's subject and attribute lists.
+struct RunChoice {
+    RunMode mode = RunMode::Learn;
+    int subjectIndex = SubjectSigns;
+    int attributeIndex = 0;
+};
 
 // Upper bound of a copied column: its number of items (12 or 10), or 0 for an empty copy.
 int UpperBound(const QStringList& column);
@@ -29,14 +44,20 @@ QString Slot(const QStringList& column, int i);
 // The picture lists hold sign and planet glyphs; houses have none.
 enum class PictureList { None, Signs, Planets };
 
-// What the learn page shows for the record CurrentIndex.
-struct LearnRecord {
+// The top of a learn record or a test question: the run's captions, the item's name and the
+// list its glyph comes from.
+struct ItemHeading {
     QString subjectCaption;
     QString attributeCaption;
     QString name;
-    QString text;
     PictureList pictures = PictureList::None;
     int pictureItem = 0;
+};
+
+// What the learn page shows for the record CurrentIndex.
+struct LearnRecord {
+    ItemHeading heading;
+    QString text;
 };
 
 class AstrologyRun {
@@ -45,7 +66,7 @@ public:
     int SubjectIndex = SubjectSigns;
     // Entry chosen in the attribute list.
     int AttributeIndex = 0;
-    // The chosen entries' texts, trimmed of blanks.
+    // The chosen entries' texts.
     QString SubjectCaption;
     QString AttributeCaption;
     // The record on the learn page or the question on the test page, from 0.
@@ -57,8 +78,9 @@ public:
     // The content the run reads, filled when the run is loaded.
     modLearnAstrology::AstrologyTables Tables;
 
-    // Sets the run state from the chosen list entries and starts at record (or question) 0.
-    void StartRun(int subjectIndex, int attributeIndex, const QString& subjectText, const QString& attributeText);
+    // Sets the run state from the chosen list entries, their captions taken from the lists'
+    // own entries, and starts at record (or question) 0.
+    void StartRun(const RunChoice& choice);
 
     // Fills the subject's set and copies its name column and the chosen column.
     void LoadRun();
@@ -67,15 +89,19 @@ public:
     // number ("1st House" ..) for houses.
     QString ShownName(int item) const;
 
-    // The list the record's glyph comes from: planets when the copied column's upper bound is
-    // 10, else signs; none for houses.
-    PictureList PictureListFor(int upperBound) const;
+    // True when the chosen column is the set's name column ("Glyphs (Image)" of signs and
+    // planets): the answers are then names.
+    bool AsksForName() const;
+
+    // The heading that shows item: its glyph comes from the planet list when upperBound (of the
+    // copied column, or of the question items) is 10, else from the sign list; none for houses.
+    ItemHeading HeadingOf(int item, int upperBound) const;
 
     // The record CurrentIndex; when CurrentIndex is 0 the run is loaded first.
     LearnRecord ShowLearnRecord();
 
     // Steps to the next or previous record. False (the record unchanged) at the end of the run,
-    // where the window shows LastRecordMessage or FirstRecordMessage.
+    // where the learn page shows LastRecordMessage or FirstRecordMessage.
     bool NextRecord();
     bool PreviousRecord();
 

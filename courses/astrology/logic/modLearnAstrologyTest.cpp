@@ -65,14 +65,9 @@ TestQuestion AstrologyTest::ShowTestQuestion()
     if (Run.CurrentIndex == 0)
         BuildTest();
     DrawChoices(Run.CurrentIndex);
-    const int item = itemOfQuestion(Run.CurrentIndex);
-    TestQuestion question;
-    question.subjectCaption = Run.SubjectCaption;
-    question.attributeCaption = Run.AttributeCaption;
-    question.name = Run.ShownName(item);
-    question.options = ChoiceCaptions;
-    question.pictures = Run.PictureListFor(QuestionCount());
-    question.pictureItem = item;
+    TestQuestion question{Run.HeadingOf(itemOfQuestion(Run.CurrentIndex), QuestionCount()), ChoiceCaptions};
+    if (Run.AsksForName())
+        question.heading.name.clear();
     return question;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // An astrology test run: the question order, the five answer slots of each question, the
-// answers given, the score and the report. QtCore only; the course window owns the test and
-// shows the results. The run state it builds on (subject, attribute, CurrentIndex, the column
+// answers given, the score and the report. QtCore only; the course window owns the test, and
+// its test and result pages show what the test gives them. The run state it builds on (subject, attribute, CurrentIndex, the column
 // copies) is the AstrologyRun it is given.
 #include <QList>
 #include <QString>
@@ -16,20 +16,15 @@ namespace modLearnAstrologyTest {
 inline constexpr int SlotCount = 5;
 inline constexpr int ReportFontSize = 12;
 
-using modLearnAstrologyRun::PictureList;
-
 // The whole number nearest to Rnd x n, an exact half going to the even neighbour: 0..n,
 // the two ends half as likely as the others.
 int NearestDraw(int n);
 
-// What the test page shows for a question.
+// What the test page shows for a question. When the answers are names (AsksForName), the
+// heading names no item, so that the question does not give its answer: the glyph asks.
 struct TestQuestion {
-    QString subjectCaption;
-    QString attributeCaption;
-    QString name;
+    modLearnAstrologyRun::ItemHeading heading;
     std::array<QString, SlotCount> options;
-    PictureList pictures = PictureList::None;
-    int pictureItem = 0;
 };
 
 class AstrologyTest {
@@ -45,7 +40,7 @@ public:
     QStringList GivenAnswers;
     // Item numbers of the five answer slots of the question on screen (slot 5 unused).
     std::array<int, SlotCount + 1> ChoiceItems{};
-    // The captions of the five answer buttons: the slots' attribute texts.
+    // The texts of the five answer slots of the question on screen: their items' attribute texts.
     std::array<QString, SlotCount> ChoiceCaptions;
 
     // Number of questions: the upper bound of QuestionItems (12, or 10 for planets).
@@ -63,7 +58,7 @@ public:
     // CurrentIndex is 0.
     TestQuestion ShowTestQuestion();
 
-    // "Next Question": stores the caption of the selected slot (-1 for none) as the answer and
+    // "Next Question": stores the text of the slot chosen (-1 for none) as the answer and
     // moves on. True when a next question follows; false after the last, with CurrentIndex
     // left on the last question.
     bool AnswerQuestion(int selectedSlot);
