@@ -1,28 +1,25 @@
 #pragma once
 // The numerology course window: a wizard of six pages at one place (start, options, learn,
-// subject choice, test question, result), with the course's menus and link labels. It owns
-// the course state and the test (NumerologyRun and NumerologyTest), which decide; the window
-// only shows them.
-#include <array>
-
+// subject choice, test question, result), with the course's menus and link labels. The window
+// composes the pages and owns the course state and the test (NumerologyRun and
+// NumerologyTest); the pages send what the user chose, the run and the test decide the flow
+// and the score, and the window shows their answers on the pages.
 #include "courses/numerology/logic/modLearnNumerologyTest.h"
 #include "shell/course_window.h"
 
+class NumerologyLearnPage;
+class NumerologyOptionsPage;
+class NumerologyQuestionPage;
+class NumerologyResultPage;
+class NumerologyStartPage;
+class NumerologySubjectPage;
 class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class ChoiceTextBox;
-class QPushButton;
-class QRadioButton;
 class QStackedWidget;
-class QTextEdit;
 
 class frmLearnNumerologyMain : public CourseWindow {
     Q_OBJECT
 public:
     static constexpr const char* FormName = "frmLearnNumerologyMain";
-    static constexpr int PageCount = 6;
 
     frmLearnNumerologyMain();
 
@@ -34,79 +31,36 @@ protected:
     void loadStep() override;
 
 private slots:
-    void cmdNext_Click();
-    void cmdNext2_Click();
-    void cmdBack2_Click();
-    void cmdNext3_Click();
-    void cmdBack3_Click();
-    void cmdNextLearn_Click();
-    void cmdBackLearn_Click();
-    void cmdBackToMain_Click();
-    void cmdNextQuestion_Click();
-    void txtOption_MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void cmdPrint_Click();
-    void cmdGoToMain_Click();
+    // What the pages ask for.
+    void Proceed(int mainChoice);
+    void ChooseOption(int option);
+    void BackToStartChoice();
+    void ChooseSubjects(const modLearnNumerologyRun::SubjectTicks& ticked);
+    void NextLearnPage();
+    void PreviousLearnPage();
+    void AnswerQuestion(int row);
 
 private:
-    QGroupBox* buildStartPage();
-    QGroupBox* buildOptionsPage();
-    QGroupBox* buildLearnPage();
-    QGroupBox* buildSubjectPage();
-    QGroupBox* buildQuestionPage();
-    QGroupBox* buildResultPage();
+    using Page = modLearnNumerologyRun::Page;
 
-    // Brings frame k to the front, with the caption it is given (none for the start page).
-    void bringToFront(int frame);
-    void setFrameCaption(int frame, const QString& caption);
-
-    void ShowSignificancePage();
-    void ShowInterpretationPage();
-    void showLearnPage(const QString& subject, const QString& text);
-    void ShowSignificanceQuestion();
-    void ShowInterpretationQuestion();
-    void showQuestion(const modLearnNumerologyTest::Question& question);
+    void connectPages();
+    // Shows a step's message, or fills its page and brings it to the front.
+    void follow(const modLearnNumerologyRun::Step& step);
+    // Brings a page to the front, with the caption the run gives it.
+    void bringToFront(Page page);
     void ShowNumerologyResult();
 
     modLearnNumerologyRun::NumerologyRun numerologyRun;
     modLearnNumerologyTest::NumerologyTest numerologyTest{numerologyRun};
 
     QAction* mnuExit = nullptr;
-
     QStackedWidget* pages = nullptr;
-    std::array<QGroupBox*, PageCount> fraOption{};
-    std::array<QLabel*, 7> lblCaption{};
 
-    // Start page.
-    std::array<QRadioButton*, 2> optMain{};
-    QPushButton* cmdNext = nullptr;
-
-    // Options page.
-    std::array<QRadioButton*, 2> optOption{};
-    QPushButton* cmdBack2 = nullptr;
-    QPushButton* cmdNext2 = nullptr;
-
-    // Learn page.
-    QLabel* lblLearnSubject = nullptr;
-    QTextEdit* RTBLearn = nullptr;
-    QPushButton* cmdBackLearn = nullptr;
-    QPushButton* cmdNextLearn = nullptr;
-    QPushButton* cmdBackToMain = nullptr;
-
-    // Subject-choice page.
-    std::array<QCheckBox*, modLearnNumerology::SubjectCount> chkSubject{};
-    QPushButton* cmdBack3 = nullptr;
-    QPushButton* cmdNext3 = nullptr;
-
-    // Test question page.
-    QLabel* lblSubjectName = nullptr;
-    QLabel* lblQuestionNo = nullptr;
-    std::array<QRadioButton*, modLearnNumerologyTest::RowCount> optChoice{};
-    std::array<ChoiceTextBox*, modLearnNumerologyTest::RowCount> txtOption{};
-    QPushButton* cmdNextQuestion = nullptr;
-
-    // Result page.
-    QTextEdit* RTBTestResult = nullptr;
-    QTextEdit* RTB1 = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdGoToMain = nullptr;
+    // The pages, fraOption 0 to 5.
+    NumerologyStartPage* startPage = nullptr;
+    NumerologyOptionsPage* optionsPage = nullptr;
+    NumerologyLearnPage* learnPage = nullptr;
+    NumerologySubjectPage* subjectPage = nullptr;
+    NumerologyQuestionPage* questionPage = nullptr;
+    NumerologyResultPage* resultPage = nullptr;
 };

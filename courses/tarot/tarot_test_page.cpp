@@ -1,6 +1,5 @@
 #include "courses/tarot/tarot_test_page.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "shell/choice_column.h"
 #include "shell/choice_text_box.h"
 #include "shell/course_widgets.h"
+#include "shell/option_group.h"
 #include "shell/value_label.h"
 
 using course_widgets::elementName;
@@ -83,10 +83,10 @@ QWidget* TarotTestPage::buildDescriptionPanel()
     // The choices scroll as a whole when their meanings need more height than the page has,
     // so that each shows its whole text and the window keeps its size.
     auto* choices = new ChoiceColumn(QStringLiteral("choiceColumn"), {6, 4}, picDescContainer);
-    answerGroup = new QButtonGroup(picDescContainer);
+    answerGroup = new OptionGroup(picDescContainer);
     for (int i = 0; i < tarot::AnswerSlots; ++i) {
         std::tie(optAnswer[i], Shape1[i]) = choices->addRow("optAnswer", "Shape1", 1);
-        answerGroup->addButton(optAnswer[i], i);
+        answerGroup->addOption(optAnswer[i]);
         Shape1[i]->setAccessibleName(QStringLiteral("Choice %1").arg(i + 1));
         // A click on the meaning picks its choice.
         connect(Shape1[i], &ChoiceTextBox::clicked, optAnswer[i], [option = optAnswer[i]] {
@@ -95,14 +95,7 @@ QWidget* TarotTestPage::buildDescriptionPanel()
         });
     }
     layout->addWidget(choices);
-    connect(answerGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-        if (on)
-            m_answer.ChosenSlot = id;
-        else if (m_answer.ChosenSlot == id)
-            m_answer.ChosenSlot = -1;
-        if (on)
-            optAnswer_Click(id);
-    });
+    connect(answerGroup, &OptionGroup::picked, this, &TarotTestPage::optAnswer_Click);
     return picDescContainer;
 }
 
@@ -151,16 +144,14 @@ void TarotTestPage::ShowDescriptionQuestion(const tarot::DescriptionQuestion& qu
     lblCardName->setText(question.CardName);
     lblIsReversed->setText(question.Reversed ? QStringLiteral("Reversed") : QString());
     // No choice is selected when a question starts.
-    answerGroup->setExclusive(false);
+    answerGroup->clear();
     for (int i = 0; i < tarot::AnswerSlots; ++i) {
         const bool used = i >= question.FirstAnswerSlot && i <= question.LastAnswerSlot;
-        optAnswer[i]->setChecked(false);
         optAnswer[i]->setEnabled(used);
         optAnswer[i]->setVisible(used);
         Shape1[i]->setVisible(used);
         Shape1[i]->setChoiceText(question.Captions[static_cast<std::size_t>(i)]);
     }
-    answerGroup->setExclusive(true);
     ShowQuestionCard(picture, question.Reversed);
 }
 
@@ -201,6 +192,7 @@ void TarotTestPage::focusQuestionCard() { picResult->setFocus(); }
 void TarotTestPage::cmdNextQuestion_Click()
 {
     cmdNextQuestion->setEnabled(false);
+    m_answer.ChosenSlot = answerGroup->chosen();
     emit answerGiven(m_answer);
 }
 

@@ -9,7 +9,7 @@
 #include "courses/tarot/logic/tarot_questions.h"
 
 class ChoiceTextBox;
-class QButtonGroup;
+class OptionGroup;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -46,7 +46,8 @@ private:
     void ShowQuestionCard(const QByteArray& picture, bool reversed);
     int TickedKeywords() const;
 
-    // The answer as the user gives it, and the keyword question's limits.
+    // The answer as the user gives it (the chosen description is the group's), and the keyword
+    // question's limits.
     tarot::Answer m_answer;
     int m_keywordsToChoose = 0;
     int m_lastKeywordBox = 0;
@@ -61,7 +62,7 @@ private:
     std::array<QRadioButton*, tarot::AnswerSlots> optAnswer{};
     // The box around each choice, showing its meaning in full.
     std::array<ChoiceTextBox*, tarot::AnswerSlots> Shape1{};
-    QButtonGroup* answerGroup = nullptr;
+    OptionGroup* answerGroup = nullptr;
     QWidget* picKeywodContainer = nullptr;
     std::array<QCheckBox*, tarot::KeywordBoxes> chkKeywords{};
     QLabel* lblMaxKeyword = nullptr;

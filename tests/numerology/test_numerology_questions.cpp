@@ -1,13 +1,12 @@
 // The numerology question builders without a window: the drawn question sets and the five
 // rows of each question.
 #include "courses/numerology/logic/modLearnNumerologyTest.h"
-#include "../common/fixtures.h"
+#include "numerology_course.h"
 #include "test_main.h"
 
 #include <QSet>
 #include <QTest>
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 #include "platform/random.h"
@@ -26,16 +25,8 @@ class TestNumerologyQuestions : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        course.emplace();
-    }
-    void cleanup()
-    {
-        course.reset();
-        env.reset();
-    }
+    void init() { course.emplace(); }
+    void cleanup() { course.reset(); }
 
     void significanceTest()
     {
@@ -183,14 +174,7 @@ private slots:
     }
 
 private:
-    // A course as a window owns it: the wizard state and the test on it.
-    struct Course {
-        NumerologyRun run;
-        NumerologyTest test{run};
-    };
-
-    std::unique_ptr<TestEnvironment> env;
-    std::optional<Course> course;
+    std::optional<NumerologyCourse> course;
 };
 
 ORVANEL_TEST_MAIN(TestNumerologyQuestions)

@@ -1,12 +1,11 @@
 // The numerology result report without a window: its runs of text, the score and the end of
 // the test.
 #include "courses/numerology/logic/modLearnNumerologyTest.h"
-#include "../common/fixtures.h"
+#include "numerology_course.h"
 #include "test_main.h"
 
 #include <QTest>
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 using namespace modLearnNumerologyRun;
@@ -17,17 +16,8 @@ class TestNumerologyReport : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        course.emplace();
-        course->run.Tables.FillNumerologyTables();
-    }
-    void cleanup()
-    {
-        course.reset();
-        env.reset();
-    }
+    void init() { course.emplace(); }
+    void cleanup() { course.reset(); }
 
     // Answers count by their exact text: the other bridge subject's copy of a text counts, a
     // copy differing in case or blanks does not.
@@ -82,14 +72,7 @@ private slots:
     }
 
 private:
-    // A course as a window owns it: the wizard state and the test on it.
-    struct Course {
-        NumerologyRun run;
-        NumerologyTest test{run};
-    };
-
-    std::unique_ptr<TestEnvironment> env;
-    std::optional<Course> course;
+    std::optional<NumerologyCourse> course;
 };
 
 ORVANEL_TEST_MAIN(TestNumerologyReport)

@@ -1,5 +1,7 @@
-// The numerology wizard state and the learn pages.
+// The numerology wizard state, its flow and the learn pages.
 #include "courses/numerology/logic/modLearnNumerologyRun.h"
+
+#include <algorithm>
 
 namespace modLearnNumerologyRun {
 
@@ -47,42 +49,98 @@ int NumerologyRun::LowestChosenSubject() const
     return -1;
 }
 
-bool NumerologyRun::NextLearnPage()
+Step NumerologyRun::Proceed(int mainChoice)
+{
+    LearnMode = false;
+    if (mainChoice != 0 && mainChoice != 1)
+        return {Page::Start, SelectOptionMessage};
+    LearnMode = mainChoice == 0;
+    return {Page::Options};
+}
+
+Step NumerologyRun::ChooseOption(int option)
+{
+    BySignificance = false;
+    if (option != 0 && option != 1)
+        return {Page::Options, SelectOptionMessage};
+    BySignificance = option == 0;
+    CurrentIndex = 0;
+    if (!BySignificance)
+        return {Page::SubjectChoice};
+    return {LearnMode ? Page::Learn : Page::Question};
+}
+
+Step NumerologyRun::ChooseSubjects(const SubjectTicks& ticked)
+{
+    if (std::find(ticked.begin(), ticked.end(), true) == ticked.end())
+        return {Page::SubjectChoice, SelectAtLeastOneMessage};
+    std::copy(ticked.begin(), ticked.end(), SubjectChosen.begin());
+    CurrentIndex = 0;
+    if (!LearnMode)
+        return {Page::Question};
+    CurrentIndex = static_cast<std::int16_t>(LowestChosenSubject());
+    return {Page::Learn};
+}
+
+QString NumerologyRun::FrameCaption(Page page) const
+{
+    const QString mode = LearnMode ? QStringLiteral("Learn") : QStringLiteral("Test");
+    const QString kind = BySignificance ? QStringLiteral("Significance") : QStringLiteral("Interpretation");
+    switch (page) {
+    case Page::Start:
+        return QString();
+    case Page::Options:
+        return mode + QStringLiteral(" Options");
+    case Page::Learn:
+        return QStringLiteral("Learn By ") + kind;
+    case Page::SubjectChoice:
+        return mode + QStringLiteral(" By Interpretation");
+    case Page::Question:
+        return QStringLiteral("Test By ") + kind;
+    case Page::Result:
+        return QStringLiteral("Test Result: ") + kind;
+    }
+    return QString();
+}
+
+LearnPage NumerologyRun::ShowLearnPage() { return BySignificance ? ShowSignificancePage() : ShowInterpretationPage(); }
+
+Step NumerologyRun::NextLearnPage()
 {
     if (BySignificance) {
         if (CurrentIndex + 1 > LastSubject) {
             CurrentIndex = LastSubject;
-            return false;
+            return {Page::Learn, LastRecordMessage};
         }
         ++CurrentIndex;
-        return true;
+        return {Page::Learn};
     }
     for (int s = CurrentIndex + 1; s <= LastSubject; ++s) {
         if (SubjectChosen[s]) {
             CurrentIndex = static_cast<std::int16_t>(s);
-            return true;
+            return {Page::Learn};
         }
     }
-    return false;
+    return {Page::Learn, LastRecordMessage};
 }
 
-bool NumerologyRun::PreviousLearnPage()
+Step NumerologyRun::PreviousLearnPage()
 {
     if (BySignificance) {
         if (CurrentIndex - 1 < 0) {
             CurrentIndex = 0;
-            return false;
+            return {Page::Learn, FirstRecordMessage};
         }
         --CurrentIndex;
-        return true;
+        return {Page::Learn};
     }
     for (int s = CurrentIndex - 1; s >= 0; --s) {
         if (SubjectChosen[s]) {
             CurrentIndex = static_cast<std::int16_t>(s);
-            return true;
+            return {Page::Learn};
         }
     }
-    return false;
+    return {Page::Learn, FirstRecordMessage};
 }
 
 } // namespace modLearnNumerologyRun

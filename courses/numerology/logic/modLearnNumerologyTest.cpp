@@ -111,6 +111,17 @@ int NumerologyTest::QuestionCount() const
 
 void NumerologyTest::StartTest() { clearQuestionSet(); }
 
+Question NumerologyTest::BeginTest()
+{
+    StartTest();
+    return ShowQuestion();
+}
+
+Question NumerologyTest::ShowQuestion()
+{
+    return Run.BySignificance ? ShowSignificanceQuestion() : ShowInterpretationQuestion();
+}
+
 Question NumerologyTest::ShowSignificanceQuestion()
 {
     if (!TestBuilt)
@@ -167,8 +178,7 @@ Report NumerologyTest::buildReport() const
     const NumerologyTables& tables = Run.Tables;
     Report report;
     report.questions = QuestionCount();
-    report.caption = Run.BySignificance ? QStringLiteral("Test Result: Significance")
-                                        : QStringLiteral("Test Result: Interpretation");
+    report.caption = Run.FrameCaption(modLearnNumerologyRun::Page::Result);
     for (int q = 0; q < report.questions; ++q) {
         QString heading;
         QString correct;

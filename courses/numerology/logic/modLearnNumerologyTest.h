@@ -72,6 +72,12 @@ public:
     // The chosen subjects stay.
     void StartTest();
 
+    // A test as the wizard starts it: forgets any set left from an unfinished test, so a test
+    // left by closing the window lends nothing to this one, then shows the first question.
+    Question BeginTest();
+    // Question CurrentIndex of the running test, by significance or by interpretation.
+    Question ShowQuestion();
+
     // Draws the ten question subjects when no set is drawn, then the rows of question CurrentIndex.
     Question ShowSignificanceQuestion();
     // Draws five entries of each chosen subject when no set is drawn, then the rows of question

@@ -1,0 +1,38 @@
+#pragma once
+// The options page of the numerology window (fraOption 1): by significance or by
+// interpretation, captioned for learning or for a test. "Next" sends the choice; the run
+// decides where it leads.
+#include <array>
+
+#include "courses/numerology/numerology_page.h"
+
+class OptionGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class NumerologyOptionsPage : public NumerologyPage {
+    Q_OBJECT
+public:
+    explicit NumerologyOptionsPage(QWidget* parent = nullptr);
+
+    // Captions the options "Learn By ..." or "Test By ...".
+    void ShowMode(bool learn);
+    // Unselects both options.
+    void ClearChoice();
+
+signals:
+    // The option chosen: 0 by significance, 1 by interpretation, -1 none.
+    void nextRequested(int option);
+    void backRequested();
+
+private slots:
+    void cmdNext2_Click();
+
+private:
+    QLabel* lblCaption_4 = nullptr;
+    std::array<QRadioButton*, 2> optOption{};
+    OptionGroup* optionChoice = nullptr;
+    QPushButton* cmdBack2 = nullptr;
+    QPushButton* cmdNext2 = nullptr;
+};

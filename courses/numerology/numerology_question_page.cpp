@@ -1,0 +1,88 @@
+#include "courses/numerology/numerology_question_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/clipboard.h"
+#include "shell/choice_column.h"
+#include "shell/choice_text_box.h"
+#include "shell/course_commands.h"
+#include "shell/course_title.h"
+#include "shell/course_widgets.h"
+#include "shell/option_group.h"
+#include "shell/value_label.h"
+
+using course_widgets::elementName;
+using course_widgets::makeText;
+
+NumerologyQuestionPage::NumerologyQuestionPage(QWidget* parent) : NumerologyPage(4, parent)
+{
+    QVBoxLayout* layout = makeColumn({8, 4, 8, 6}, 6);
+    lblCaption_6 = makeText(elementName("lblCaption", 6), QString(), body());
+    lblQuestionNo = makeText(QStringLiteral("lblQuestionNo"), QStringLiteral("Question No"), body());
+    lblQuestionNo->setWordWrap(false);
+    lblQuestionNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value_label::announce(lblQuestionNo, QStringLiteral("Question"));
+    auto* top = new QHBoxLayout;
+    top->setSpacing(12);
+    top->addWidget(lblCaption_6, 1);
+    top->addWidget(lblQuestionNo);
+    layout->addLayout(top);
+
+    auto* rows = new ChoiceColumn(QStringLiteral("choiceArea"), {6, 5}, body());
+    rowChoice = new OptionGroup(this);
+    for (int i = 0; i < RowCount; ++i) {
+        std::tie(optChoice[i], txtOption[i]) = rows->addRow("optChoice", "txtOption", 3);
+        rowChoice->addOption(optChoice[i]);
+        optChoice[i]->setAccessibleName(QStringLiteral("Choice %1").arg(i + 1));
+        txtOption[i]->setAccessibleName(QStringLiteral("Choice %1 text").arg(i + 1));
+        // The answer texts empty the clipboard when touched or changed.
+        course_commands::guardCopy(txtOption[i]);
+        connect(txtOption[i], &ChoiceTextBox::pressed, this,
+                [this, i](Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint& at) {
+                    txtOption_MouseDown(i, button, shift, at.x(), at.y());
+                });
+    }
+    layout->addWidget(rows, 1);
+
+    lblSubjectName = makeText(QStringLiteral("lblSubjectName"), QStringLiteral("Subject Name"), body());
+    styleAsTitle(lblSubjectName, 11, numerology_look::TitleColour);
+    value_label::announce(lblSubjectName, QStringLiteral("Question about"));
+    cmdNextQuestion = course_widgets::makeButton(QStringLiteral("cmdNextQuestion"), QStringLiteral("Next &Question"),
+                                                 body(), this, &NumerologyQuestionPage::cmdNextQuestion_Click);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(12);
+    bottom->addWidget(lblSubjectName, 1);
+    bottom->addWidget(cmdNextQuestion, 0, Qt::AlignBottom);
+    layout->addLayout(bottom);
+}
+
+void NumerologyQuestionPage::ShowPrompt(bool bySignificance)
+{
+    lblCaption_6->setText(bySignificance
+                              ? QStringLiteral("Select one option from the given choices below.")
+                              : QStringLiteral("Select the correct interpretation for the number displayed at the bottom."));
+}
+
+void NumerologyQuestionPage::ShowQuestion(const modLearnNumerologyTest::Question& question)
+{
+    for (int i = 0; i < RowCount; ++i)
+        txtOption[i]->setChoiceText(question.options[i]);
+    // The question itself: what is asked and its place in the test.
+    lblSubjectName->setText(question.subjectName);
+    lblQuestionNo->setText(question.questionNo);
+}
+
+void NumerologyQuestionPage::ClearChoice() { rowChoice->clear(); }
+
+void NumerologyQuestionPage::cmdNextQuestion_Click() { emit answerGiven(rowChoice->chosen()); }
+
+void NumerologyQuestionPage::txtOption_MouseDown(int index, Qt::MouseButton /*button*/,
+                                                 Qt::KeyboardModifiers /*shift*/, int /*x*/, int /*y*/)
+{
+    platform::ClearClipboard();
+    optChoice[index]->setChecked(true);
+}

@@ -1,0 +1,33 @@
+#include "courses/numerology/numerology_start_page.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <span>
+
+#include "shell/course_title.h"
+#include "shell/course_widgets.h"
+#include "shell/option_group.h"
+
+NumerologyStartPage::NumerologyStartPage(QWidget* parent) : NumerologyPage(0, parent)
+{
+    QVBoxLayout* layout = makeColumn({12, 8, 12, 8}, 12);
+    const std::array<const char*, 4> texts{
+        "Welcome to Velmora Learn Numerology, which helps you learn the basics of numerology and the "
+        "interpretation of the different numbers and their calculations.",
+        "This software is a great tool for beginners and novices who are new to the fascinating world of numerology.",
+        "You can learn the different meanings of different numbers in numerology and their calculations. You can then "
+        "take a test to know how much you have learnt.",
+        "Select one option below and click on the button to continue."};
+    addIntroTexts(layout, lblCaption, "lblCaption", texts, body(), numerology_look::TitleColour);
+    mainChoice = addOptionPair(layout, "optMain", {QStringLiteral("Learn Numerology"), QStringLiteral("Test Numerology")},
+                               optMain);
+    layout->addStretch(1);
+
+    cmdNext = course_widgets::makeButton(QStringLiteral("cmdNext"), QStringLiteral("Click Here To Proceed"), body(),
+                                         this, &NumerologyStartPage::cmdNext_Click);
+    layout->addLayout(buttonRow({}, {cmdNext}));
+}
+
+void NumerologyStartPage::ClearChoice() { mainChoice->clear(); }
+
+void NumerologyStartPage::cmdNext_Click() { emit proceedRequested(mainChoice->chosen()); }

@@ -1,0 +1,33 @@
+#pragma once
+// The start page of the numerology window (fraOption 0): the welcome texts and the choice
+// between learning and a test. "Click Here To Proceed" sends the choice; the run decides.
+#include <array>
+
+#include "courses/numerology/numerology_page.h"
+
+class OptionGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class NumerologyStartPage : public NumerologyPage {
+    Q_OBJECT
+public:
+    explicit NumerologyStartPage(QWidget* parent = nullptr);
+
+    // Unselects both options.
+    void ClearChoice();
+
+signals:
+    // The option chosen: 0 learn, 1 test, -1 none.
+    void proceedRequested(int mainChoice);
+
+private slots:
+    void cmdNext_Click();
+
+private:
+    std::array<QLabel*, 4> lblCaption{};
+    std::array<QRadioButton*, 2> optMain{};
+    OptionGroup* mainChoice = nullptr;
+    QPushButton* cmdNext = nullptr;
+};

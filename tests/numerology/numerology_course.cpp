@@ -1,0 +1,3 @@
+#include "numerology_course.h"
+
+NumerologyCourse::NumerologyCourse() { run.Tables.FillNumerologyTables(); }
