@@ -22,11 +22,9 @@ constexpr int Runs = 30;
 // How far above chance the guesser may score.
 constexpr double Margin = 0.10;
 
-const QStringList SubjectCaptions{"Test By Signs", "Test By Planets", "Test By Houses"};
 // The key word of each subject.
 const QStringList SubjectWords{"sign", "planet", "house"};
 // The question of this test type shows a picture, not words.
-const QString GlyphsCaption = QStringLiteral("Glyphs (Image)");
 
 // Other forms of the signs' and planets' names.
 const QList<QStringList> SignVariants{{"Arian"},     {"Taurean"},   {"Geminian"},
@@ -142,9 +140,8 @@ private slots:
         for (int subject : {SubjectSigns, SubjectPlanets, SubjectHouses}) {
             const QStringList captions = AttributeCaptions(subject);
             for (int a = 0; a < captions.size(); ++a)
-                if (captions[a] != GlyphsCaption)
-                    QTest::addRow("%s - %s", qPrintable(SubjectCaptions[subject]), qPrintable(captions[a]))
-                        << subject << a;
+                QTest::addRow("%s - %s", qPrintable(SubjectCaptions(RunMode::Test)[subject]), qPrintable(captions[a]))
+                    << subject << a;
         }
     }
 
@@ -159,13 +156,16 @@ private slots:
         std::vector<word_guesser::Question> questions;
         for (int seed = 1; seed <= Runs; ++seed) {
             platform::setFixedSeed(std::uint64_t(seed));
-            run.StartRun(subject, attribute, SubjectCaptions[subject], AttributeCaptions(subject)[attribute]);
+            run.StartRun(RunChoice{RunMode::Test, subject, attribute});
             TestQuestion shown = test.ShowTestQuestion();
             for (bool more = true; more;) {
                 const int item = test.QuestionItems[run.CurrentIndex];
                 word_guesser::Question question;
-                question.shown << shown.name << shown.subjectCaption << shown.attributeCaption
-                               << variantsOf(subject, item) << SubjectWords[subject];
+                question.shown << shown.heading.name << shown.heading.subjectCaption << shown.heading.attributeCaption
+                               << SubjectWords[subject];
+                // The name's variants only where the question shows the name (a glyph question shows none).
+                if (!shown.heading.name.isEmpty())
+                    question.shown << variantsOf(subject, item);
                 for (int s = 0; s < SlotCount; ++s) {
                     question.options << shown.options[std::size_t(s)];
                     if (shown.options[std::size_t(s)] == test.RightAnswers[run.CurrentIndex])
