@@ -3,6 +3,9 @@
 #include "british_spellings.h"
 #include "test_main.h"
 
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -138,9 +141,9 @@ private slots:
         sign("sign name Sagittarius", 0, 8, "Sagittarius");
         sign("sign name Pisces", 0, 11, "Pisces");
         sign("dates Aries", 1, 0, "March 21 - April 19");
-        sign("dates Gemini", 1, 2, "May 22 - June 21");
-        sign("dates Capricorn", 1, 9, "December 23 - January 20");
-        sign("dates Aquarius", 1, 10, "January 20 - February 19");
+        sign("dates Gemini", 1, 2, "May 21 - June 21");
+        sign("dates Capricorn", 1, 9, "December 23 - January 19");
+        sign("dates Aquarius", 1, 10, "January 20 - February 18");
         sign("number Aries", 2, 0, "First");
         sign("number Libra", 2, 6, "Seventh");
         sign("number Pisces", 2, 11, "Twelfth");
@@ -198,7 +201,7 @@ private slots:
         planet("anatomy Mars", 5, 5,
                "Head, Face, Stomach, Kidneys, Knees, Gall Bladder, Reproductive Organs, Groin, Throat");
         planet("anatomy Saturn", 5, 6, "Constipation, Hearing, Teeth, Spleen, Bones");
-        planet("anatomy Pluto", 5, 9, "Skin, Prostrate, Nails, Hormones");
+        planet("anatomy Pluto", 5, 9, "Skin, Prostate, Nails, Hormones");
         planet("cycle Sun", 6, 0, "None");
         planet("cycle Moon", 6, 1, "27 days");
         planet("cycle Saturn", 6, 6, "29 yrs");
@@ -258,6 +261,36 @@ private slots:
             QCOMPARE(tables.Houses.HouseType[h], types[h % 3]);
             QCOMPARE(tables.Houses.SignTitle[h], tables.Signs.SignName[h]);
             QCOMPARE(tables.Houses.HouseSignRuler[h], tables.Signs.SignName[h]);
+        }
+    }
+
+    // The date ranges cover the year, leap day included, each day in exactly one sign.
+    void everyDayFallsInOneSign()
+    {
+        const QRegularExpression range(QStringLiteral("^([A-Z][a-z]+) ([1-9][0-9]?) - ([A-Z][a-z]+) ([1-9][0-9]?)$"));
+        const QLocale english(QLocale::English);
+        QList<std::pair<QDate, QDate>> ranges;
+        for (int s = 0; s < SignCount; ++s) {
+            const auto m = range.match(tables.Signs.Dates[s]);
+            QVERIFY2(m.hasMatch(), qPrintable(tables.Signs.Dates[s]));
+            // A leap year, so that February 29 is counted; a range that ends in January runs on
+            // into the next year.
+            const QDate from = english.toDate(m.captured(1) + " " + m.captured(2) + " 2024", QStringLiteral("MMMM d yyyy"));
+            QDate to = english.toDate(m.captured(3) + " " + m.captured(4) + " 2024", QStringLiteral("MMMM d yyyy"));
+            QVERIFY2(from.isValid() && to.isValid(), qPrintable(tables.Signs.Dates[s]));
+            if (to < from)
+                to = to.addYears(1);
+            ranges.append({from, to});
+        }
+        for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
+            QStringList signs;
+            for (int s = 0; s < SignCount; ++s) {
+                const auto [from, to] = ranges[s];
+                const bool inRange = (day >= from && day <= to) || (day.addYears(1) >= from && day.addYears(1) <= to);
+                if (inRange)
+                    signs << tables.Signs.SignName[s];
+            }
+            QVERIFY2(signs.size() == 1, qPrintable(day.toString(Qt::ISODate) + ": " + signs.join(", ")));
         }
     }
 
@@ -437,15 +470,16 @@ private slots:
             QVERIFY2(tables.Signs.PositiveTraits[s].startsWith(you), qPrintable(tables.Signs.SignName[s]));
             QVERIFY2(tables.Signs.NegativeTraits[s].startsWith(you), qPrintable(tables.Signs.SignName[s]));
         }
-        // Sun to Saturn describe the planet; Uranus, Neptune and Pluto speak to the reader.
+        // Sun to Saturn describe the planet and its natives; Uranus, Neptune and Pluto speak to
+        // the reader.
+        const QRegularExpression addressed(QStringLiteral("\\byou(r|rs|rself)?\\b"), QRegularExpression::CaseInsensitiveOption);
         for (int p = 0; p < PlanetCount; ++p) {
             const bool outer = p >= 7;
-            QVERIFY2(tables.Planets.PositiveTraits[p].startsWith(you) == outer, qPrintable(tables.Planets.PlanetName[p]));
-            QVERIFY2(tables.Planets.NegativeTraits[p].contains(QStringLiteral("You")) == outer,
-                     qPrintable(tables.Planets.PlanetName[p]));
-            if (!outer)
-                QVERIFY2(tables.Planets.PositiveTraits[p].contains(tables.Planets.PlanetName[p]),
-                         qPrintable(tables.Planets.PlanetName[p]));
+            const QString& name = tables.Planets.PlanetName[p];
+            QVERIFY2(tables.Planets.PositiveTraits[p].startsWith(you) == outer, qPrintable(name));
+            QVERIFY2(tables.Planets.NegativeTraits[p].contains(QStringLiteral("You")) == outer, qPrintable(name));
+            QVERIFY2(tables.Planets.PositiveTraits[p].contains(addressed) == outer, qPrintable(name));
+            QVERIFY2(tables.Planets.NegativeTraits[p].contains(addressed) == outer, qPrintable(name));
         }
         for (int h = 0; h < HouseCount; ++h)
             QVERIFY2(tables.Houses.Attributes[h].contains(QStringLiteral(" you")), qPrintable(tables.Houses.HouseNumber[h]));
@@ -484,13 +518,15 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("Neptune positive")
             << tables.Planets.PositiveTraits[8]
-            << "You are bound to be spiritually inclined. You have very good intuitive powers. You have very good "
-               "creative and artistic abilities. You are born spiritual leaders. You are a genius in the making "
-               "only if you put your mind to it.";
+            << "You are spiritually inclined and feel at home in the world of dreams, symbols and the unseen. Your "
+               "intuition is strong and often tells you what others feel before they speak. You have real creative "
+               "and artistic gifts, above all in music, poetry, film and dance, and your compassion draws you to the "
+               "weak and the suffering. With discipline you can become an inspired artist, healer or spiritual "
+               "guide.";
         QTest::newRow("Pluto negative")
             << tables.Planets.NegativeTraits[9]
-            << "You can be very aggressive and dominating. Do not resort to violence at any cost. Your controlling "
-               "nature can prove to be too difficult to handle for others.";
+            << "You can be very aggressive and dominating. Never resort to violence, whatever the provocation. Your "
+               "controlling nature can prove to be too difficult to handle for others.";
     }
 
     void fixedTexts()

@@ -53,6 +53,18 @@ const QStringList& tens()
     return list;
 }
 
+// "twentieth" .. "ninetieth", by tens; built once, as the guesser reads every word through it.
+const QStringList& tenOrdinals()
+{
+    static const QStringList list = [] {
+        QStringList out;
+        for (const QString& ten : tens())
+            out << (ten.isEmpty() ? ten : ten.chopped(1) + QStringLiteral("ieth"));
+        return out;
+    }();
+    return list;
+}
+
 QString suffix(int n)
 {
     if (n % 100 >= 11 && n % 100 <= 13)
@@ -75,7 +87,7 @@ int numberOf(const QString& word)
         if (word == units().at(n) || word == unitOrdinals().at(n))
             return n;
     for (int t = 2; t < 10; ++t)
-        if (word == tens().at(t) || word == QString(tens().at(t)).replace(QRegularExpression("y$"), "ieth"))
+        if (word == tens().at(t) || word == tenOrdinals().at(t))
             return t * 10;
     return -1;
 }
@@ -116,7 +128,7 @@ QStringList numberForms(int n)
     } else if (n < 100) {
         const QString ten = tens().at(n / 10);
         if (n % 10 == 0) {
-            forms << ten << QString(ten).replace(QRegularExpression("y$"), "ieth");
+            forms << ten << tenOrdinals().at(n / 10);
         } else {
             forms << ten + QLatin1Char('-') + units().at(n % 10) << ten << units().at(n % 10)
                   << unitOrdinals().at(n % 10);
