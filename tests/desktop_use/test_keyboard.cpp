@@ -148,6 +148,10 @@ private slots:
         }
         QCOMPARE(stops.constLast(), first);
         QVERIFY(stops.size() > 2);
+        // On a desktop the frame around the window would come between the last control and the
+        // first (a window manager's focus handling differs from the test platform's).
+        for (QWidget* frame = window->parentWidget(); frame && frame != main; frame = frame->parentWidget())
+            QVERIFY2(!(frame->focusPolicy() & Qt::TabFocus), frame->metaObject()->className());
     }
 
     void aboutBoxOpensOnOkAndReturnClosesIt()
