@@ -209,6 +209,8 @@ void adoptMdiChild(Form* form)
         return;
     QMdiSubWindow* sub = area()->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The frame is no stop of its own: Tab runs through the window's controls only.
+    sub->setFocusPolicy(Qt::NoFocus);
     sub->setWindowIcon(w->windowIcon());
     sub->resize(sub->sizeHint());
 }

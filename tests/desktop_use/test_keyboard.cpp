@@ -118,6 +118,42 @@ private slots:
         QVERIFY(launchersShown(main));
     }
 
+    void tabRunsThroughTheCourseControlsOnly_data()
+    {
+        QTest::addColumn<int>("course");
+        const char* names[] = {"astrology", "numerology", "tarot", "runes"};
+        for (int k = 0; k < 4; ++k)
+            QTest::addRow("%s", names[k]) << k;
+    }
+    // Tab goes round the course window's controls and back to where it started; the window's
+    // frame is never a stop of its own, where a key press would say nothing.
+    void tabRunsThroughTheCourseControlsOnly()
+    {
+        QFETCH(int, course);
+        TestEnvironment env;
+        frmMDI* main = desktop::startProgram(env);
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QWidget* window = desktop::openCourse(main, course);
+        QVERIFY(window);
+        QTRY_VERIFY(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
+        QWidget* first = QApplication::focusWidget();
+        QList<QWidget*> stops;
+        for (int step = 0; step < 200 && (stops.isEmpty() || QApplication::focusWidget() != first); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY2(now && window->isAncestorOf(now), now ? now->metaObject()->className() : "no focus");
+            stops << now;
+        }
+        QCOMPARE(stops.constLast(), first);
+        QVERIFY(stops.size() > 2);
+        // On a desktop the frame around the window would come between the last control and the
+        // first (a window manager's focus handling differs from the test platform's).
+        for (QWidget* frame = window->parentWidget(); frame && frame != main; frame = frame->parentWidget())
+            QVERIFY2(!(frame->focusPolicy() & Qt::TabFocus), frame->metaObject()->className());
+    }
+
     void aboutBoxOpensOnOkAndReturnClosesIt()
     {
         TestEnvironment env;
