@@ -154,9 +154,11 @@ private slots:
         QTest::addColumn<bool>("inTheWayIsFolder");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
         // A file where the autostart folder should be, and a folder where the entry should be.
-        QTest::newRow("opening") << "autostart" << false << "opening key" << ENOTDIR;
-        QTest::newRow("setting") << "autostart/orvanel.desktop" << true << "setting key" << EISDIR;
+        QTest::newRow("opening") << "autostart" << false << "opening key" << ENOTDIR << qt_error_string(ENOTDIR);
+        QTest::newRow("setting") << "autostart/orvanel.desktop" << true << "setting key" << EISDIR
+                                 << QStringLiteral("Is a directory");
     }
 
     void failedWritesAreReported()
@@ -165,6 +167,7 @@ private slots:
         QFETCH(bool, inTheWayIsFolder);
         QFETCH(QString, message);
         QFETCH(int, error);
+        QFETCH(QString, reason);
         TestEnvironment env;
         const ScopedVariable home("XDG_CONFIG_HOME", env.programFolder());
         const QString path = QDir(env.programFolder()).filePath(inTheWay);
@@ -175,7 +178,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         platform::SetRunAtStartup(QStringLiteral("orvanel"), QStringLiteral("/opt/orvanel"), true);
-        QCOMPARE(env.prompts(), QStringList{QStringLiteral("Error %1 %2\r\n").arg(error).arg(message)});
+        QCOMPARE(env.prompts(), QStringList{QStringLiteral("Error %1 %2\r\n%3: %4").arg(error).arg(message, path, reason)});
         QCOMPARE(env.messages.front().style, 0);
     }
 

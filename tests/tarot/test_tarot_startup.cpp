@@ -125,7 +125,7 @@ private slots:
         pick(child<QRadioButton>(window, "optRun"), How::Click);
         QCOMPARE(env->messages.size(), std::size_t(1));
         QVERIFY2(env->lastPrompt().startsWith(QStringLiteral("Error ")) &&
-                     env->lastPrompt().endsWith(QStringLiteral(" opening key\r\n")),
+                     env->lastPrompt().contains(QStringLiteral(" opening key\r\n")),
                  qPrintable(env->lastPrompt()));
         QCOMPARE(env->messages.front().style, platform::vbOKOnly);
         // The option and the box keep their new state.
