@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
 
 #include "platform/ini_text.h"
 #include "platform/program_folder.h"
+#include "platform/xdg_folders.h"
 
 namespace platform {
 namespace {
@@ -75,8 +75,7 @@ QString SettingsFile()
 {
     if (!overridePath().isEmpty())
         return overridePath();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(folder).filePath(ExecutableName() + QStringLiteral(".ini"));
+    return QDir(XdgConfigHome()).filePath(ExecutableName() + QStringLiteral(".ini"));
 }
 
 QString GetSetting(const QString& name, const QString& defaultValue)

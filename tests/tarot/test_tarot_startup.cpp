@@ -116,7 +116,7 @@ private slots:
     void anEntryThatCannotBeWrittenSaysSo()
     {
         // The start-up folder's place is taken by a file.
-        const QString configHome = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+        const QString configHome = env->configFolder();
         QDir().mkpath(configHome);
         QFile blocker(QDir(configHome).filePath(QStringLiteral("autostart")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
