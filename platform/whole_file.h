@@ -1,7 +1,8 @@
 #pragma once
 // Replaces a whole file at once: the bytes go to a temporary file beside it, which is then
 // renamed over it (QSaveFile), so a failure or a crash mid-write leaves the old file, or none,
-// as it was. Every file the program writes whole goes through here.
+// as it was. Every file the program writes whole goes through here; MakeFolder makes the
+// folder such a file goes in.
 #include <QByteArray>
 #include <QString>
 

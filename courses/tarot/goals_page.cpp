@@ -150,7 +150,7 @@ void GoalsPage::cmdNewGoal_Click()
 
 void GoalsPage::cmdSaveGoals_Click()
 {
-    if (modGoals::DaysFromTo(mydtpStartingDate->value(), mydtpEndingDate->value()) <= 0) {
+    if (mydtpStartingDate->value().daysTo(mydtpEndingDate->value()) <= 0) {
         platform::MsgBox(QStringLiteral("Starting date can't be same or later than ending date."), platform::vbCritical);
         return;
     }
@@ -237,7 +237,7 @@ void GoalsPage::showFirstItemSelected()
 
 void GoalsPage::showDayCount()
 {
-    lblDayCount->setText(QString::number(modGoals::DaysFromTo(mydtpStartingDate->value(), mydtpEndingDate->value())));
+    lblDayCount->setText(QString::number(mydtpStartingDate->value().daysTo(mydtpEndingDate->value())));
 }
 
 void GoalsPage::showEditMode()
