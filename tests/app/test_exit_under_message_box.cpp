@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -98,6 +99,29 @@ private slots:
         QVERIFY(startup.isNull());
         QVERIFY(main.isNull());
         QVERIFY(screen.isNull());
+        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    }
+
+    // A second copy ends in its start-up step, after its message, without a main loop; its
+    // start-up window goes all the same.
+    void secondCopyReleasesItsWindow()
+    {
+        TestEnvironment env;
+        QLockFile other(env.prefixFile(QStringLiteral("instance.lock")));
+        QVERIFY(other.tryLock(0));
+        platform::setMsgBoxHandler({});
+        platform::setEndProcessHandler({});
+        QString shownPrompt;
+        const int code = RunProgram([&] {
+            whenBoxIsUp([&](QMessageBox* box) {
+                shownPrompt = box->text();
+                pressAccessibly(box->button(QMessageBox::Ok));
+            });
+        });
+        QCOMPARE(code, 0);
+        QCOMPARE(shownPrompt, QStringLiteral("Application is already running"));
+        QVERIFY(platform::Forms::loaded().empty());
+        QCOMPARE(platform::Forms::awaitingDestruction(), std::size_t(0));
         QCOMPARE(QApplication::topLevelWidgets().size(), 0);
     }
 };
