@@ -23,7 +23,14 @@ int RunOrvanel(int& argc, char** argv, const std::function<void()>& beforeStart)
     QApplication app(argc, argv);
     SetUpApplication();
     fonts.preload(frmMDI::Fonts());
+    const int code = RunProgram(beforeStart);
+    // The font database lets its configuration go with the application object.
+    fonts.wait();
+    return code;
+}
 
+int RunProgram(const std::function<void()>& beforeStart)
+{
     RegisterAstrologyCourse();
     RegisterNumerologyCourse();
     RegisterRunesCourse();
@@ -34,7 +41,8 @@ int RunOrvanel(int& argc, char** argv, const std::function<void()>& beforeStart)
 
     platform::Forms::instance<frmStartup>();
     const int code = platform::ProcessEnding() ? 0 : platform::RunMainLoop();
-    // The font database lets its configuration go with the application object.
-    fonts.wait();
+    // A shutdown from under a message box leaves windows waiting for its loop, which the end
+    // of the main loop cut short; they go now, with any window still loaded.
+    platform::Forms::releaseAll();
     return code;
 }

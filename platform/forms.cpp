@@ -173,6 +173,19 @@ void destroyAwaitingWindows()
             frame->deleteLater();
 }
 
+void releaseAll()
+{
+    if (!awaiting().empty())
+        reaper()->stop();
+    std::vector<QPointer<QWidget>> frames = std::exchange(awaiting(), {});
+    for (Form* form : std::exchange(collection(), {}))
+        frames.emplace_back(form->frame());
+    // A window held inside another one goes with it; its pointer is then empty.
+    for (const QPointer<QWidget>& frame : frames)
+        delete frame.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 std::size_t awaitingDestruction()
 {
     auto& frames = awaiting();

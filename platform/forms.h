@@ -60,8 +60,11 @@ void unload(const QString& name);
 // Unloaded windows still waiting for no nested loop to run (tests).
 std::size_t awaitingDestruction();
 // When no nested loop runs, schedules those windows' destruction (deleteLater) at once instead
-// of on the next timer tick: the program's end and a test's clean-up leave none behind.
+// of on the next timer tick, so that a test's clean-up leaves none behind.
 void destroyAwaitingWindows();
+// At the program's end, once its main loop has returned: destroys every window, loaded or
+// waiting, without unload steps, and those whose destruction was scheduled.
+void releaseAll();
 
 // Named factories let the main window open course windows it does not know by type.
 void registerFactory(const QString& name, Factory factory);

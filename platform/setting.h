@@ -43,8 +43,8 @@ public:
     QString textOf(const T& value) const { return m_write(value); }
     // Name and text, for writing several values at once with SaveSettings.
     std::pair<QString, QString> entry(const T& value) const { return {m_name, textOf(value)}; }
-    // Stores the value; false when the settings file could not be written.
-    bool save(const T& value) const { return SaveSetting(m_name, textOf(value)); }
+    // Stores the value; the result says why the settings file could not be written.
+    WholeFileWrite save(const T& value) const { return SaveSetting(m_name, textOf(value)); }
 
 private:
     QString m_name;

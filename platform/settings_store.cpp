@@ -1,57 +1,23 @@
 #include "platform/settings_store.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <algorithm>
-#include <memory>
+#include <cerrno>
 
+#include "platform/ini_text.h"
 #include "platform/program_folder.h"
+#include "platform/xdg_folders.h"
 
 namespace platform {
 namespace {
 
-QString key(const QString& name) { return QStringLiteral("Settings/") + name; }
+const QString Section = QStringLiteral("Settings");
 
-// What the file looked like when it was last read or written: a change of any part means
-// someone else wrote it, and it is read again.
-struct FileStamp {
-    bool exists = false;
-    qint64 size = 0;
-    QDateTime modified;
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stampOf(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    return {true, info.size(), info.lastModified()};
-}
-
-// One QSettings object per file, kept open: it reads the file once and then answers from
-// memory; our own writes go through it, so it holds what the file holds.
-struct OpenStore {
-    QString path;
-    FileStamp stamp;
-    std::unique_ptr<QSettings> settings;
-    int reads = 0;
-};
-
-OpenStore& open()
-{
-    static OpenStore* store = [] {
-        auto* s = new OpenStore;
-        // Closed with the application, while the settings machinery still stands.
-        qAddPostRoutine([] { open().settings.reset(); });
-        return s;
-    }();
-    return *store;
-}
+QString key(const QString& name) { return Section + QLatin1Char('/') + name; }
 
 QString& overridePath()
 {
@@ -59,23 +25,49 @@ QString& overridePath()
     return path;
 }
 
-QSettings& current()
+WholeFileWrite& lastWrite()
 {
-    OpenStore& s = open();
-    const QString path = SettingsFile();
-    const FileStamp stamp = stampOf(path);
-    if (!s.settings || s.path != path || !(s.stamp == stamp)) {
-        s.settings.reset();
-        s.path = path;
-        s.stamp = stamp;
-        s.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-        ++s.reads;
-    }
-    return *s.settings;
+    static WholeFileWrite write{true, QString(), 0};
+    return write;
 }
 
 // A value that is not a plain text (a hand-edited list, say) reads as missing.
 bool isText(const QVariant& value) { return value.typeId() == QMetaType::QString; }
+
+// QSettings keeps what it read of a file and reads it again when its size or modification
+// time (in milliseconds) changed. A rewrite of the same size within the same millisecond
+// would go unseen, so its time moves on by one.
+void makeChangeSeen(const QString& path, qint64 sizeBefore, const QDateTime& modifiedBefore)
+{
+    const QFileInfo after(path);
+    if (!modifiedBefore.isValid() || after.size() != sizeBefore || after.lastModified() != modifiedBefore)
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(modifiedBefore.addMSecs(1), QFileDevice::FileModificationTime);
+}
+
+WholeFileWrite writeValues(const QString& path, const std::vector<std::pair<QString, QString>>& values)
+{
+    QByteArray text;
+    QFile file(path);
+    if (file.exists()) {
+        errno = 0;
+        if (!file.open(QIODevice::ReadOnly))
+            return {false, file.errorString(), errno ? errno : EIO};
+        text = file.readAll();
+        file.close();
+    }
+    if (const int error = MakeFolder(QFileInfo(path).absolutePath()))
+        return {false, qt_error_string(error), error};
+    const QFileInfo before(path);
+    const qint64 sizeBefore = before.size();
+    const QDateTime modifiedBefore = before.exists() ? before.lastModified() : QDateTime();
+    const WholeFileWrite write = WriteWholeFile(path, ini::WithValues(text, Section, values));
+    if (write)
+        makeChangeSeen(path, sizeBefore, modifiedBefore);
+    return write;
+}
 
 } // namespace
 
@@ -83,55 +75,37 @@ QString SettingsFile()
 {
     if (!overridePath().isEmpty())
         return overridePath();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(folder).filePath(ExecutableName() + QStringLiteral(".ini"));
+    return QDir(XdgConfigHome()).filePath(ExecutableName() + QStringLiteral(".ini"));
 }
 
 QString GetSetting(const QString& name, const QString& defaultValue)
 {
-    const QVariant value = current().value(key(name));
+    const QVariant value = QSettings(SettingsFile(), QSettings::IniFormat).value(key(name));
     return isText(value) ? value.toString() : defaultValue;
 }
 
-bool SaveSetting(const QString& name, const QString& value) { return SaveSettings({{name, value}}); }
+WholeFileWrite SaveSetting(const QString& name, const QString& value) { return SaveSettings({{name, value}}); }
 
-bool SaveSettings(const std::vector<std::pair<QString, QString>>& values)
+WholeFileWrite SaveSettings(const std::vector<std::pair<QString, QString>>& values)
 {
-    QSettings& store = current();
-    std::vector<QVariant> before;
-    for (const auto& entry : values)
-        before.push_back(store.value(key(entry.first)));
-    const bool unchanged = std::equal(values.begin(), values.end(), before.begin(), [](const auto& entry, const QVariant& stored) {
+    const QString path = SettingsFile();
+    const QSettings store(path, QSettings::IniFormat);
+    const bool unchanged = std::all_of(values.begin(), values.end(), [&store](const auto& entry) {
+        const QVariant stored = store.value(key(entry.first));
         return isText(stored) && stored.toString() == entry.second;
     });
-    if (unchanged)
-        return true;
+    lastWrite() = unchanged ? WholeFileWrite{true, QString(), 0} : writeValues(path, values);
+    return lastWrite();
+}
 
-    for (const auto& [name, value] : values)
-        store.setValue(key(name), value);
-    store.sync();
-    OpenStore& s = open();
-    const FileStamp written = stampOf(s.path);
-    // The status keeps the first problem met: a file that read with a format problem still
-    // takes the write, which a changed file shows.
-    if (store.status() == QSettings::NoError || (store.status() == QSettings::FormatError && !(written == s.stamp))) {
-        s.stamp = written;
-        return true;
-    }
-    // Put back what the file holds, so that reads and later writes do not carry the refused
-    // values, and open the file afresh next time.
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (before[i].isValid())
-            store.setValue(key(values[i].first), before[i]);
-        else
-            store.remove(key(values[i].first));
-    }
-    s.settings.reset();
-    return false;
+WholeFileWrite LastSettingsWrite() { return lastWrite(); }
+
+QString SettingsNotSavedMessage(const WholeFileWrite& write)
+{
+    return QStringLiteral("Your settings could not be saved to %1: %2.")
+        .arg(QDir::toNativeSeparators(SettingsFile()), write.errorString);
 }
 
 void setSettingsFile(const QString& path) { overridePath() = path; }
-
-int SettingsFileReads() { return open().reads; }
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -13,8 +12,6 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-#else
-#include <sys/stat.h>
 #endif
 
 namespace platform {
@@ -22,11 +19,15 @@ namespace {
 
 constexpr char StartupSwitch[] = " /STARTUP";
 
-void reportError(long code, const char* what)
+// "Error N opening key" or "Error N setting key" and a line end; on Linux a line naming the
+// folder or file and the system's reason follows.
+void reportError(long code, const char* what, const QString& place = QString(), const QString& reason = QString())
 {
-    MsgBox(QStringLiteral("Error ") + QString::number(code) + QLatin1Char(' ') + QLatin1String(what)
-               + QLatin1String(CrLf),
-           vbOKOnly);
+    QString prompt = QStringLiteral("Error ") + QString::number(code) + QLatin1Char(' ') + QLatin1String(what)
+        + QLatin1String(CrLf);
+    if (!place.isEmpty())
+        prompt += QDir::toNativeSeparators(place) + QStringLiteral(": ") + reason;
+    MsgBox(prompt, vbOKOnly);
 }
 
 } // namespace
@@ -81,22 +82,6 @@ QString StartupDesktopEntry(const QString& programPath)
 
 #ifndef Q_OS_WIN
 
-namespace {
-// Creates the folder and its parents; 0, or the system's error number.
-int makeFolder(const QString& path)
-{
-    const QByteArray folder = QFile::encodeName(QDir::cleanPath(path));
-    for (qsizetype i = 1; i <= folder.size(); ++i)
-        if ((i == folder.size() || folder[i] == '/') && ::mkdir(folder.left(i).constData(), 0700) != 0
-            && errno != EEXIST)
-            return errno;
-    struct stat info {};
-    if (::stat(folder.constData(), &info) != 0)
-        return errno;
-    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
-}
-} // namespace
-
 bool IsRunAtStartup(const QString& name) { return QFileInfo::exists(AutostartFile(name)); }
 
 void SetRunAtStartup(const QString& name, const QString& folder, bool enable)
@@ -106,13 +91,14 @@ void SetRunAtStartup(const QString& name, const QString& folder, bool enable)
         QFile::remove(file);
         return;
     }
-    if (const int error = makeFolder(AutostartFolder())) {
-        reportError(error, "opening key");
+    if (const int error = MakeFolder(AutostartFolder())) {
+        reportError(error, "opening key", AutostartFolder(), qt_error_string(error));
         return;
     }
+    // The entry is replaced whole: a full disk leaves the old one as it was.
     const WholeFileWrite write = WriteWholeFile(file, StartupDesktopEntry(QDir(folder).filePath(name)).toUtf8());
     if (!write)
-        reportError(write.systemError, "setting key");
+        reportError(write.systemError, "setting key", file, write.errorString);
 }
 
 #else

@@ -9,8 +9,9 @@ namespace platform {
 // True when the entry exists (its contents are not looked at).
 bool IsRunAtStartup(const QString& name);
 // Writes the entry for the executable <name> in folder, or removes it. A write that fails shows
-// "Error N opening key" or "Error N setting key" (style 0), N the system's error number; a
-// failed removal is not reported.
+// "Error N opening key" or "Error N setting key" (style 0), N the system's error number, and on
+// Linux a second line with the folder or file and the system's reason; an entry that cannot be
+// written whole keeps its old bytes. A failed removal is not reported.
 void SetRunAtStartup(const QString& name, const QString& folder, bool enable);
 
 // The autostart folder and the entry's file (Linux).

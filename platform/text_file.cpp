@@ -4,14 +4,13 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include "platform/whole_file.h"
 
 namespace platform {
 
-bool WriteTextFile(const QString& path, const QString& text)
+WholeFileWrite WriteTextFile(const QString& path, const QString& text)
 {
     QStringEncoder encode(QStringConverter::System);
-    return WriteWholeFile(path, encode(text)).written;
+    return WriteWholeFile(path, encode(text));
 }
 
 bool ReadTextLines(const QString& path, QStringList* lines)

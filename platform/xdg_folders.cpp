@@ -1,29 +1,35 @@
 #include "platform/xdg_folders.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
 
-QString homeFolder(const char* variable, const char* belowHome)
+// QStandardPaths takes a relative $XDG_CONFIG_HOME or $XDG_DATA_HOME as it is; the XDG rules
+// ignore such a value, and the default below the home folder applies.
+QString absoluteOr(const QString& folder, const char* belowHome)
 {
-    const QString folder = qEnvironmentVariable(variable);
-    // Only an absolute path counts; otherwise the default applies.
     return QDir::isAbsolutePath(folder) ? folder : QDir::home().filePath(QLatin1String(belowHome));
 }
 
 } // namespace
 
-QString XdgConfigHome() { return homeFolder("XDG_CONFIG_HOME", ".config"); }
+QString XdgConfigHome()
+{
+    return absoluteOr(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), ".config");
+}
 
-QString XdgDataHome() { return homeFolder("XDG_DATA_HOME", ".local/share"); }
+QString XdgDataHome()
+{
+    return absoluteOr(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), ".local/share");
+}
 
 QStringList XdgDataDirs()
 {
-    QStringList folders;
-    for (const QString& folder : qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        if (QDir::isAbsolutePath(folder))
-            folders << folder;
+    // The first place is the writable one, XdgDataHome.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).mid(1);
+    // QStandardPaths leaves out relative folders; when none is left, the defaults apply.
     return folders.isEmpty() ? QStringList{QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")} : folders;
 }
 

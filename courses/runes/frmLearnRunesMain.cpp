@@ -717,11 +717,8 @@ void frmLearnRunesMain::chkGoal2_Click() { enableGoal(chkGoal2, cmdGoal2, txtGoa
 
 void frmLearnRunesMain::saveGoal(GoalFile& file, int goal, QPlainTextEdit* text)
 {
-    if (!file.Save(exactPlainText(text)))
-        platform::MsgBox(QStringLiteral("Goal %1 could not be saved. Please check that the folder %2 can be written to.")
-                             .arg(goal)
-                             .arg(QDir::toNativeSeparators(QFileInfo(GoalFilePath(goal)).absolutePath())),
-                         platform::vbCritical);
+    if (const platform::WholeFileWrite write = file.Save(exactPlainText(text)); !write)
+        platform::MsgBox(GoalNotSavedMessage(goal, write), platform::vbCritical);
 }
 
 void frmLearnRunesMain::cmdGoal1_Click() { saveGoal(m_goalFile1, 1, txtGoal1); }

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The data role of an item's goal position.
+constexpr int PositionRole = Qt::UserRole;
+
 // One item of the list (or, for row -1, its column header) as a screen reader sees it.
 class GoalItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -196,20 +199,14 @@ GoalListView::GoalListView(QWidget* parent) : QTreeWidget(parent)
 QTreeWidgetItem* GoalListView::addGoalItem(int position, const QString& name, bool checkable)
 {
     auto* item = new QTreeWidgetItem(this, QStringList{name});
-    item->setData(0, KeyRole, QStringLiteral("_") + QString::number(position));
-    item->setData(0, SubItemRole, QString::number(position));
+    item->setData(0, PositionRole, position);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (checkable ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
     if (checkable)
         item->setCheckState(0, Qt::Unchecked);
     return item;
 }
 
-int GoalListView::positionFromKey(const QTreeWidgetItem* item)
-{
-    return item->data(0, KeyRole).toString().mid(1).toInt();
-}
-
-int GoalListView::positionFromSubItem(const QTreeWidgetItem* item) { return item->data(0, SubItemRole).toString().toInt(); }
+int GoalListView::goalPosition(const QTreeWidgetItem* item) { return item->data(0, PositionRole).toInt(); }
 
 bool GoalListView::isChecked(const QTreeWidgetItem* item)
 {

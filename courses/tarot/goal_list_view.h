@@ -10,14 +10,11 @@ class GoalListView : public QTreeWidget {
 public:
     explicit GoalListView(QWidget* parent = nullptr);
 
-    // Data role of an item's key ("_" and the goal's position) and of its sub-item (the position).
-    static constexpr int KeyRole = Qt::UserRole;
-    static constexpr int SubItemRole = Qt::UserRole + 1;
-
-    // Adds an item for the goal at position; checkable items show an unticked box.
+    // Adds an item for the goal at position in the goal list, showing its name; checkable items
+    // show an unticked box. The item keeps nothing of the goal but its position.
     QTreeWidgetItem* addGoalItem(int position, const QString& name, bool checkable);
-    static int positionFromKey(const QTreeWidgetItem* item);
-    static int positionFromSubItem(const QTreeWidgetItem* item);
+    // The position in the goal list of the goal an item stands for.
+    static int goalPosition(const QTreeWidgetItem* item);
     static bool isChecked(const QTreeWidgetItem* item);
 
 private:

@@ -88,7 +88,7 @@ void GoalsPage::DisplayGoals(bool showAchieved)
 
 void GoalsPage::ListView1_ItemClick(QTreeWidgetItem* item)
 {
-    const int position = GoalListView::positionFromKey(item);
+    const int position = GoalListView::goalPosition(item);
     if (!holdsPosition(position))
         return;
     const GoalRecord& goal = goalList.Goals[position];
@@ -150,7 +150,7 @@ void GoalsPage::cmdNewGoal_Click()
 
 void GoalsPage::cmdSaveGoals_Click()
 {
-    if (modGoals::DaysFromTo(mydtpStartingDate->value(), mydtpEndingDate->value()) <= 0) {
+    if (mydtpStartingDate->value().daysTo(mydtpEndingDate->value()) <= 0) {
         platform::MsgBox(QStringLiteral("Starting date can't be same or later than ending date."), platform::vbCritical);
         return;
     }
@@ -161,7 +161,7 @@ void GoalsPage::cmdSaveGoals_Click()
     const DynamicArray<GoalRecord> before = goalList.Goals;
     QTreeWidgetItem* updated = goalList.EditMode ? itemToUpdate() : nullptr;
     if (updated)
-        goalList.UpdateGoal(GoalListView::positionFromKey(updated), txtGoalName->text(), mydtpStartingDate->value(),
+        goalList.UpdateGoal(GoalListView::goalPosition(updated), txtGoalName->text(), mydtpStartingDate->value(),
                             mydtpEndingDate->value(), exactPlainText(txtGoalDesc), goalPercentage);
     else
         AddGoal();
@@ -181,9 +181,7 @@ void GoalsPage::cmdSaveGoals_Click()
 
 void GoalsPage::cmdMarkAchived_Click()
 {
-    QList<int> positions;
-    for (QTreeWidgetItem* item : checkedItems())
-        positions << GoalListView::positionFromKey(item);
+    const QList<int> positions = checkedPositions();
     if (!positions.isEmpty()) {
         const DynamicArray<GoalRecord> before = goalList.Goals;
         goalList.MarkAchieved(positions);
@@ -197,9 +195,7 @@ void GoalsPage::cmdMarkAchived_Click()
 
 void GoalsPage::cmdDeleteGoals_Click()
 {
-    QList<int> positions;
-    for (QTreeWidgetItem* item : checkedItems())
-        positions << GoalListView::positionFromSubItem(item);
+    const QList<int> positions = checkedPositions();
     if (!positions.isEmpty()) {
         // One write for all checked goals, so that every one of them leaves the file.
         if (reportProblem(goalList.DeleteGoalsFromFile(positions)))
@@ -241,7 +237,7 @@ void GoalsPage::showFirstItemSelected()
 
 void GoalsPage::showDayCount()
 {
-    lblDayCount->setText(QString::number(modGoals::DaysFromTo(mydtpStartingDate->value(), mydtpEndingDate->value())));
+    lblDayCount->setText(QString::number(mydtpStartingDate->value().daysTo(mydtpEndingDate->value())));
 }
 
 void GoalsPage::showEditMode()
@@ -257,20 +253,20 @@ void GoalsPage::setEditFieldsEnabled(bool enabled)
     Combo3->setEnabled(enabled);
 }
 
-QList<QTreeWidgetItem*> GoalsPage::checkedItems() const
+QList<int> GoalsPage::checkedPositions() const
 {
-    QList<QTreeWidgetItem*> items;
+    QList<int> positions;
     for (int row = 0; row < ListView1->topLevelItemCount(); ++row)
-        if (GoalListView::isChecked(ListView1->topLevelItem(row)))
-            items << ListView1->topLevelItem(row);
-    return items;
+        if (const QTreeWidgetItem* item = ListView1->topLevelItem(row); GoalListView::isChecked(item))
+            positions << GoalListView::goalPosition(item);
+    return positions;
 }
 
 QTreeWidgetItem* GoalsPage::itemToUpdate() const
 {
     const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
     QTreeWidgetItem* item = selected.isEmpty() ? ListView1->currentItem() : selected.first();
-    return item && holdsPosition(GoalListView::positionFromKey(item)) ? item : nullptr;
+    return item && holdsPosition(GoalListView::goalPosition(item)) ? item : nullptr;
 }
 
 bool GoalsPage::holdsPosition(int position) const

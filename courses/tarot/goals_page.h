@@ -52,7 +52,8 @@ private:
     void showDayCount();
     void showEditMode();
     void setEditFieldsEnabled(bool enabled);
-    QList<QTreeWidgetItem*> checkedItems() const;
+    // The goal positions of the checked items, first to last.
+    QList<int> checkedPositions() const;
     // The item whose goal a save in update mode overwrites.
     QTreeWidgetItem* itemToUpdate() const;
     bool holdsPosition(int position) const;

@@ -61,9 +61,9 @@ void TarotResultsPage::Command5_Click()
     const QString path = platform::AskSaveFileName(this);
     if (path.isEmpty())
         return;
-    if (!platform::WriteTextFile(path, reportText + QLatin1String(platform::CrLf)))
-        platform::MsgBox(QStringLiteral("The result could not be saved to") + QLatin1String(platform::CrLf) +
-                             QDir::toNativeSeparators(path) + QLatin1String(platform::CrLf) +
-                             QStringLiteral("Check that the folder exists and that you may write to it."),
+    if (const platform::WholeFileWrite write = platform::WriteTextFile(path, reportText + QLatin1String(platform::CrLf));
+        !write)
+        platform::MsgBox(QStringLiteral("The result could not be saved to %1: %2.")
+                             .arg(QDir::toNativeSeparators(path), write.errorString),
                          platform::vbCritical);
 }

@@ -261,7 +261,7 @@ void TarotSettingsPage::cmdSaveSettings_Click()
 {
     using namespace tarot_settings;
     const auto box = [](bool ticked) { return ticked ? 1 : 0; };
-    platform::SaveSettings({
+    const platform::WholeFileWrite write = platform::SaveSettings({
         MajorArcana.entry(box(m_cards.Major)),
         MinorArcana.entry(box(m_cards.Minor)),
         Cups.entry(box(m_cards.Suits[0])),
@@ -272,4 +272,6 @@ void TarotSettingsPage::cmdSaveSettings_Click()
         Difficulty.entry(m_test.Level),
         RunAtSysTray.entry(fraSystemTray->startInTray()),
     });
+    if (!write)
+        platform::MsgBox(platform::SettingsNotSavedMessage(write), platform::vbCritical);
 }

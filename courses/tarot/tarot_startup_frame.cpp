@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "courses/tarot/logic/tarot_settings.h"
+#include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/startup_entry.h"
 #include "shell/course_widgets.h"
@@ -71,7 +72,11 @@ void TarotStartUpFrame::optDontRun_Click()
     chkSysTray->setChecked(false);
 }
 
-void TarotStartUpFrame::chkSysTray_Click() { tarot_settings::RunAtSysTray.save(m_startInTray); }
+void TarotStartUpFrame::chkSysTray_Click()
+{
+    if (const platform::WholeFileWrite write = tarot_settings::RunAtSysTray.save(m_startInTray); !write)
+        platform::MsgBox(platform::SettingsNotSavedMessage(write), platform::vbCritical);
+}
 
 void TarotStartUpFrame::RestoreStartUpOptions()
 {

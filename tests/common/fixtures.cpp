@@ -14,16 +14,16 @@
 #include "platform/screen.h"
 #include "platform/single_instance.h"
 #include "platform/web_browser.h"
+#include "platform/xdg_folders.h"
 #include "platform/settings_store.h"
 
 TestEnvironment::TestEnvironment()
 {
     // The program folder is bin/ inside the temporary folder, so that its ../share and the
-    // XDG folders are the test's own and a copy of the program installed on the machine is
-    // never seen.
+    // user's folders are the test's own and a copy of the program installed on the machine is
+    // never seen. The standard folders are in test mode (test_main), below the home folder.
     QDir(m_dir.path()).mkdir(QStringLiteral("bin"));
-    m_folders.emplace_back("XDG_CONFIG_HOME", prefixFile(QStringLiteral("config")));
-    m_folders.emplace_back("XDG_DATA_HOME", prefixFile(QStringLiteral("data")));
+    m_folders.emplace_back("HOME", m_dir.path());
     m_folders.emplace_back("XDG_DATA_DIRS", prefixFile(QStringLiteral("system-data")));
     platform::setProgramFolder(programFolder());
     platform::setSettingsFile(settingsFile());
@@ -64,6 +64,8 @@ QString TestEnvironment::prefixFile(const QString& name) const { return QDir(m_d
 
 QString TestEnvironment::userFolder() const { return platform::UserDataFolder(); }
 
+QString TestEnvironment::configFolder() const { return platform::XdgConfigHome(); }
+
 void TestEnvironment::blockUserFolder(bool blocked)
 {
     const QString inTheWay = prefixFile(QStringLiteral("in-the-way"));
@@ -72,7 +74,7 @@ void TestEnvironment::blockUserFolder(bool blocked)
         file.open(QIODevice::WriteOnly);
     }
     const QString prefix = blocked ? inTheWay : m_dir.path();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(prefix).filePath(QStringLiteral("data"))));
+    qputenv("HOME", QFile::encodeName(prefix));
     platform::setProgramFolder(QDir(prefix).filePath(QStringLiteral("bin")));
 }
 

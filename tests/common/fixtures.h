@@ -1,9 +1,9 @@
 #pragma once
 // A fresh world for each test: a temporary folder holding the program folder (bin/), the
-// settings file, the user's config folder (XDG_CONFIG_HOME, where start-up entries go) and data
-// folder (XDG_DATA_HOME, where an installed run keeps goals), fixed seed and clock,
-// scripted message boxes that record every prompt, recorded web pages, and a recorded
-// process end instead of a real one.
+// settings file, and the home folder, in which QStandardPaths' test mode puts the user's config
+// folder (.qttest/config, where start-up entries go) and data folder (.qttest/share, where an
+// installed run keeps goals); fixed seed and clock, scripted message boxes that record every
+// prompt, recorded web pages, and a recorded process end instead of a real one.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -33,6 +33,8 @@ public:
     QString prefixFile(const QString& name) const;
     // The folder the program keeps the user's files in, as the program finds it.
     QString userFolder() const;
+    // The user's config folder, where the start-up entry goes.
+    QString configFolder() const;
     // While blocked, the user's folder cannot be made or written: a plain file stands in its way.
     void blockUserFolder(bool blocked);
 
@@ -53,6 +55,6 @@ public:
 private:
     QTemporaryDir m_dir;
     std::deque<int> m_answers;
-    // The user's folders of this test: XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_DATA_DIRS.
+    // The user's folders of this test: HOME and XDG_DATA_DIRS.
     std::deque<ScopedVariable> m_folders;
 };

@@ -74,7 +74,7 @@ private slots:
         child<QLineEdit>(tarot, QStringLiteral("txtGoalName"))->setText(QStringLiteral("Learn the court cards"));
         click(tarot, QStringLiteral("cmdSaveGoals"));
         QCOMPARE(env->prompts(), QStringList());
-        const QByteArray goals = bytesOf(env->prefixFile(QStringLiteral("data/orvanel/goals.txt")));
+        const QByteArray goals = bytesOf(QDir(env->userFolder()).filePath(QStringLiteral("goals.txt")));
         QVERIFY2(goals.startsWith("\"Learn the court cards\","), goals.constData());
     }
 
@@ -85,13 +85,13 @@ private slots:
         QVERIFY(runes);
         QCOMPARE(env->prompts(), QStringList());
         for (int goal : {1, 2})
-            QCOMPARE(bytesOf(env->prefixFile(QStringLiteral("data/orvanel/Goal%1.txt").arg(goal))),
+            QCOMPARE(bytesOf(QDir(env->userFolder()).filePath(QStringLiteral("Goal%1.txt").arg(goal))),
                      QStringLiteral("This is Goal %1.\r\n").arg(goal).toUtf8());
         click(runes, QStringLiteral("chkGoal1"));
         child<QPlainTextEdit>(runes, QStringLiteral("txtGoal1"))->setPlainText(QStringLiteral("Read the first aett"));
         click(runes, QStringLiteral("cmdGoal1"));
         QCOMPARE(env->prompts(), QStringList());
-        QCOMPARE(bytesOf(env->prefixFile(QStringLiteral("data/orvanel/Goal1.txt"))), QByteArray("Read the first aett\r\n"));
+        QCOMPARE(bytesOf(QDir(env->userFolder()).filePath(QStringLiteral("Goal1.txt"))), QByteArray("Read the first aett\r\n"));
     }
 
 private:

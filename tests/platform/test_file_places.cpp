@@ -8,6 +8,9 @@
 
 #include "fixtures.h"
 #include "platform/program_folder.h"
+#include "platform/settings_store.h"
+#include "platform/startup_entry.h"
+#include "real_standard_paths.h"
 #include "scoped_variable.h"
 #include "test_main.h"
 
@@ -27,7 +30,8 @@ class TestFilePlaces : public QObject {
     Q_OBJECT
 private slots:
     // Places are named relative to the test's prefix folder: bin/ is the program folder,
-    // data/ is XDG_DATA_HOME, and first/ and second/ are the two XDG_DATA_DIRS.
+    // .qttest/share/ is the user's data folder (the home folder in QStandardPaths' test mode),
+    // and first/ and second/ are the two XDG_DATA_DIRS.
     void cardDatabaseAndUserFiles_data()
     {
         QTest::addColumn<QStringList>("databases");
@@ -36,16 +40,16 @@ private slots:
         QTest::newRow("portable: beside the program") << QStringList{"bin/learn.dll", "share/orvanel/learn.dll"}
                                                       << "bin/learn.dll" << "bin";
         QTest::newRow("installed: share beside bin") << QStringList{"share/orvanel/learn.dll"}
-                                                     << "share/orvanel/learn.dll" << "data/orvanel";
+                                                     << "share/orvanel/learn.dll" << ".qttest/share/orvanel";
         QTest::newRow("installed: share wins over the XDG folders")
-            << QStringList{"share/orvanel/learn.dll", "data/orvanel/learn.dll", "first/orvanel/learn.dll"}
-            << "share/orvanel/learn.dll" << "data/orvanel";
-        QTest::newRow("installed: the user's data folder") << QStringList{"data/orvanel/learn.dll", "first/orvanel/learn.dll"}
-                                                           << "data/orvanel/learn.dll" << "data/orvanel";
+            << QStringList{"share/orvanel/learn.dll", ".qttest/share/orvanel/learn.dll", "first/orvanel/learn.dll"}
+            << "share/orvanel/learn.dll" << ".qttest/share/orvanel";
+        QTest::newRow("installed: the user's data folder") << QStringList{".qttest/share/orvanel/learn.dll", "first/orvanel/learn.dll"}
+                                                           << ".qttest/share/orvanel/learn.dll" << ".qttest/share/orvanel";
         QTest::newRow("installed: a later data folder") << QStringList{"second/orvanel/learn.dll"}
-                                                        << "second/orvanel/learn.dll" << "data/orvanel";
+                                                        << "second/orvanel/learn.dll" << ".qttest/share/orvanel";
         // Nowhere: the place the install puts it, so a message names where it belongs.
-        QTest::newRow("installed: missing") << QStringList{} << "share/orvanel/learn.dll" << "data/orvanel";
+        QTest::newRow("installed: missing") << QStringList{} << "share/orvanel/learn.dll" << ".qttest/share/orvanel";
     }
     void cardDatabaseAndUserFiles()
     {
@@ -72,7 +76,7 @@ private slots:
     void userFolderIsMadePrivate()
     {
         TestEnvironment env;
-        const QString folder = env.prefixFile("data/orvanel");
+        const QString folder = env.prefixFile(".qttest/share/orvanel");
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(platform::UserDataFolder(), folder);
         // Owner, group and others; the "user" bits only say what this process may do.
@@ -86,11 +90,45 @@ private slots:
         QCOMPARE(QFile::permissions(folder), open);
     }
 
+    // For a user, $XDG_DATA_HOME and $XDG_CONFIG_HOME name the folders when they are set, and the
+    // defaults below the home folder apply when they are not.
+    void xdgFoldersAreHonoured_data()
+    {
+        QTest::addColumn<bool>("set");
+        QTest::newRow("set") << true;
+        QTest::newRow("not set") << false;
+    }
+    void xdgFoldersAreHonoured()
+    {
+        QFETCH(bool, set);
+        TestEnvironment env;
+        const RealStandardPaths paths(env.prefixFile("home"));
+        const ScopedVariable dataHome("XDG_DATA_HOME", set ? env.prefixFile("xdg-data") : QString());
+        const ScopedVariable configHome("XDG_CONFIG_HOME", set ? env.prefixFile("xdg-config") : QString());
+        platform::setSettingsFile(QString());
+        QCOMPARE(platform::UserDataFolder(), env.prefixFile(set ? "xdg-data/orvanel" : "home/.local/share/orvanel"));
+        QCOMPARE(platform::AutostartFolder(), env.prefixFile(set ? "xdg-config/autostart" : "home/.config/autostart"));
+        QCOMPARE(platform::SettingsFile(), env.prefixFile(set ? "xdg-config/" : "home/.config/") +
+                                               platform::ExecutableName() + QStringLiteral(".ini"));
+    }
+
+    // In tests, every place of the user's files is below the test's home folder, whatever the
+    // $XDG_* variables say.
+    void testModeCoversEveryPlace()
+    {
+        TestEnvironment env;
+        const ScopedVariable dataHome("XDG_DATA_HOME", env.prefixFile("elsewhere"));
+        const ScopedVariable configHome("XDG_CONFIG_HOME", env.prefixFile("elsewhere"));
+        platform::setSettingsFile(QString());
+        for (const QString& place : {platform::UserDataFolder(), platform::AutostartFolder(), platform::SettingsFile()})
+            QVERIFY2(place.startsWith(env.prefixFile(".qttest/")), qPrintable(place));
+    }
+
     // XDG folders given as relative paths do not count: the defaults under the home folder do.
     void relativeXdgFoldersAreIgnored()
     {
         TestEnvironment env;
-        const ScopedVariable home("HOME", env.prefixFile("home"));
+        const RealStandardPaths paths(env.prefixFile("home"));
         const ScopedVariable dataHome("XDG_DATA_HOME", "relative/data");
         const ScopedVariable dirs("XDG_DATA_DIRS", "relative/dirs");
         QCOMPARE(platform::UserDataFolder(), env.prefixFile("home/.local/share/orvanel"));

@@ -3,12 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <QTest>
 #include <optional>
 
 #include "fixtures.h"
+#include "platform/ini_text.h"
 #include "platform/setting.h"
 #include "platform/settings_store.h"
+#include "size_limit.h"
 #include "test_main.h"
 
 namespace {
@@ -55,26 +60,34 @@ private slots:
     void init() { env = std::make_unique<TestEnvironment>(); }
     void cleanup() { env.reset(); }
 
-    void oneReadServesEveryValue()
+    void valuesAreReadAndOwnWritesReadBack()
     {
         const QString path = env->settingsFile();
         writeFile(path, "[Settings]\nColour=red\nShape=round\nTestType=0\nRunAtSysTray=True\n");
-        const int before = platform::SettingsFileReads();
         QCOMPARE(Colour.text(), QStringLiteral("red"));
-        for (int i = 0; i < 50; ++i) {
-            QCOMPARE(Shape.text(), QStringLiteral("round"));
-            QCOMPARE(TestType.value(), Reading(0));
-            QCOMPARE(RunAtSysTray.value(), std::optional<bool>(true));
-            QCOMPARE(Difficulty.value(), Reading(0));
-        }
-        QCOMPARE(platform::SettingsFileReads(), before + 1);
-        // Our own writes need no read afterwards either.
+        QCOMPARE(Shape.text(), QStringLiteral("round"));
+        QCOMPARE(TestType.value(), Reading(0));
+        QCOMPARE(RunAtSysTray.value(), std::optional<bool>(true));
+        QCOMPARE(Difficulty.value(), Reading(0));
         QVERIFY(Colour.save(QStringLiteral("green")));
         QVERIFY(platform::SaveSettings({Shape.entry(QStringLiteral("flat")), TestType.entry(1)}));
         QCOMPARE(Colour.text(), QStringLiteral("green"));
         QCOMPARE(Shape.text(), QStringLiteral("flat"));
         QCOMPARE(TestType.value(), Reading(1));
-        QCOMPARE(platform::SettingsFileReads(), before + 1);
+    }
+
+    // Rewrites of the same size in quick succession, within one millisecond of the file times,
+    // are each read back. In a memory file system, where there is one, writes are that quick.
+    void quickRewritesAreReadBack()
+    {
+        QTemporaryDir memory(QStringLiteral("/dev/shm/orvanel-settings-XXXXXX"));
+        if (memory.isValid())
+            platform::setSettingsFile(memory.filePath(QStringLiteral("settings.ini")));
+        for (int i = 0; i < 40; ++i) {
+            const QString colour = i % 2 ? QStringLiteral("red") : QStringLiteral("tan");
+            QVERIFY(Colour.save(colour));
+            QCOMPARE(Colour.text(), colour);
+        }
     }
 
     void fileChangedByAnotherWriterIsReadAgain()
@@ -82,10 +95,8 @@ private slots:
         const QString path = env->settingsFile();
         writeFile(path, "[Settings]\nColour=red\n");
         QCOMPARE(Colour.text(), QStringLiteral("red"));
-        const int before = platform::SettingsFileReads();
         writeFile(path, "[Settings]\nColour=green\nShape=square\n");
         QCOMPARE(Colour.text(), QStringLiteral("green"));
-        QCOMPARE(platform::SettingsFileReads(), before + 1);
         QCOMPARE(Shape.text(), QStringLiteral("square"));
         QFile::remove(path);
         QCOMPARE(Colour.text(), QStringLiteral("blue"));
@@ -132,7 +143,11 @@ private slots:
         writeFile(folder, "not a folder");
         const QString path = QDir(folder).filePath(QStringLiteral("settings.ini"));
         platform::setSettingsFile(path);
-        QVERIFY(!Colour.save(QStringLiteral("red")));
+        const platform::WholeFileWrite refused = Colour.save(QStringLiteral("red"));
+        QVERIFY(!refused);
+        QCOMPARE(refused.systemError, ENOTDIR);
+        QCOMPARE(platform::SettingsNotSavedMessage(refused),
+                 QStringLiteral("Your settings could not be saved to %1: Not a directory.").arg(path));
         QVERIFY(!platform::SaveSettings({Shape.entry(QStringLiteral("round"))}));
         QCOMPARE(Colour.text(), QStringLiteral("blue"));
         QCOMPARE(Shape.text(), QString());
@@ -159,6 +174,107 @@ private slots:
         QCOMPARE(Colour.text(), QStringLiteral("blue"));
         QVERIFY(Colour.save(QStringLiteral("red")));
         QVERIFY(fileBytes(env->settingsFile()).contains("Colour=red"));
+        QCOMPARE(Colour.text(), QStringLiteral("red"));
+    }
+
+    // Every text reads back as it was saved, also from the file alone (another run reading it).
+    void textsReadBackAsSaved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "Colour" << "";
+        QTest::newRow("plain") << "Colour" << "red";
+        QTest::newRow("blanks around") << "Colour" << "  red ";
+        QTest::newRow("list separators") << "Colour" << "red, green; blue=sky";
+        QTest::newRow("quotes and backslashes") << "Colour" << "say \"hi\" \\ \\x41";
+        QTest::newRow("typed value look-alike") << "Colour" << "@Invalid()";
+        QTest::newRow("at signs") << "Colour" << "@@x@";
+        QTest::newRow("line breaks and tabs") << "Colour" << "one\r\ntwo\tthree\n";
+        QTest::newRow("control character before hex digits") << "Colour" << QString(QChar(1)) + "abc09";
+        QTest::newRow("scrambled name and text") << QString::fromLatin1("\x99\xca\xc7\xb6\xc9\xbe\xc4\xc3")
+                                                 << QString::fromLatin1("\x86\x84\x84\xa6\xff\x7f");
+        QTest::newRow("beyond Latin-1") << "Naïve name" << QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\x99");
+        QTest::newRow("name with a slash and blanks") << "a b/c" << "sub key";
+    }
+    void textsReadBackAsSaved()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        writeFile(env->settingsFile(), "[Settings]\nShape=round\n");
+        const platform::Setting<QString> value = platform::TextSetting(name);
+        QVERIFY(value.save(text));
+        QCOMPARE(value.text(), text);
+        const QString copy = env->settingsFile() + QStringLiteral(".copy");
+        QVERIFY(QFile::copy(env->settingsFile(), copy));
+        QSettings fresh(copy, QSettings::IniFormat);
+        QCOMPARE(fresh.value(QStringLiteral("Settings/") + name), QVariant(text));
+        QCOMPARE(fresh.value(QStringLiteral("Settings/Shape")), QVariant(QStringLiteral("round")));
+        QCOMPARE(fresh.status(), QSettings::NoError);
+    }
+
+    // A write changes the lines of its own values and nothing else of the file.
+    void otherLinesStayAsTheyWere()
+    {
+        writeFile(env->settingsFile(), "; kept by hand\r\n[Other]\r\nColour=kept\r\n\r\n[Settings]\r\nShape = round\r\n"
+                                       "Colour=red\r\nColour=twice\r\n\r\n[Last]\r\nx=1");
+        QVERIFY(platform::SaveSettings({Colour.entry(QStringLiteral("tan")), Shape.entry(QStringLiteral("flat")),
+                                        TestType.entry(0)}));
+        QCOMPARE(fileBytes(env->settingsFile()),
+                 QByteArray("; kept by hand\r\n[Other]\r\nColour=kept\r\n\r\n[Settings]\r\nShape=flat\r\n"
+                            "Colour=tan\r\nTestType=0\n\r\n[Last]\r\nx=1"));
+        // Without the section, it is added at the end.
+        writeFile(env->settingsFile(), "[Other]\nx=1");
+        QVERIFY(Colour.save(QStringLiteral("tan")));
+        QCOMPARE(fileBytes(env->settingsFile()), QByteArray("[Other]\nx=1\n\n[Settings]\nColour=tan\n"));
+    }
+
+    void keysAsQSettingsWritesThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("letters, digits and marks") << "Stone_Group-0.x" << QByteArray("Stone_Group-0.x");
+        QTest::newRow("blank and slash") << "a b/c" << QByteArray("a%20b\\c");
+        QTest::newRow("Latin-1") << QString::fromLatin1("\x99\xe9") << QByteArray("%99%E9");
+        QTest::newRow("beyond Latin-1") << QString(QChar(0x20AC)) << QByteArray("%U20AC");
+    }
+    void keysAsQSettingsWritesThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, key);
+        QCOMPARE(platform::ini::Key(name), key);
+        // A key QSettings wrote is found again and takes the new value in its place.
+        QSettings qt(env->settingsFile(), QSettings::IniFormat);
+        qt.setValue(QStringLiteral("Settings/") + name, QStringLiteral("old"));
+        qt.setValue(QStringLiteral("Settings/Zzz"), QStringLiteral("last"));
+        qt.sync();
+        QByteArray expected = fileBytes(env->settingsFile());
+        QVERIFY(expected.contains("\n" + key + "=old\n"));
+        expected.replace("\n" + key + "=old\n", "\n" + key + "=new\n");
+        QVERIFY(platform::SaveSetting(name, QStringLiteral("new")));
+        QCOMPARE(fileBytes(env->settingsFile()), expected);
+    }
+
+    // A full disk: the settings file keeps every byte, and the reason comes back.
+    void fullDiskLeavesTheFile_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("no room at all") << qint64(0);
+        QTest::newRow("room for the old file only") << qint64(24);
+    }
+    void fullDiskLeavesTheFile()
+    {
+        QFETCH(qint64, limit);
+        const QByteArray old = "[Settings]\nColour=red\n";
+        QVERIFY(old.size() < limit || limit == 0);
+        writeFile(env->settingsFile(), old);
+        const LimitedRun run = RunWithFileSizeLimit(limit, [] {
+            const platform::WholeFileWrite write =
+                platform::SaveSettings({Colour.entry(QStringLiteral("green")), Shape.entry(QStringLiteral("round"))});
+            return write ? QStringLiteral("written") : platform::SettingsNotSavedMessage(platform::LastSettingsWrite());
+        });
+        QVERIFY(run.finished);
+        QCOMPARE(run.result, QStringLiteral("Your settings could not be saved to %1: File too large.").arg(env->settingsFile()));
+        QCOMPARE(fileBytes(env->settingsFile()), old);
         QCOMPARE(Colour.text(), QStringLiteral("red"));
     }
 

@@ -12,6 +12,7 @@
 #include "fixtures.h"
 #include "platform/command_line.h"
 #include "platform/startup_entry.h"
+#include "real_standard_paths.h"
 #include "scoped_variable.h"
 #include "test_main.h"
 
@@ -86,11 +87,10 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, exec);
         TestEnvironment env;
-        const ScopedVariable home("XDG_CONFIG_HOME", env.programFolder());
         platform::SetRunAtStartup(QStringLiteral("orvanel"), folder, true);
         QVERIFY(env.messages.empty());
         const QString entry = platform::AutostartFile(QStringLiteral("orvanel"));
-        QCOMPARE(entry, QDir(env.programFolder()).filePath(QStringLiteral("autostart/orvanel.desktop")));
+        QCOMPARE(entry, QDir(env.configFolder()).filePath(QStringLiteral("autostart/orvanel.desktop")));
         QCOMPARE(execLine(entry), exec);
         // Read back as a launcher does, the line names this program and the switch.
         QCOMPARE(readExec(exec), (QStringList{QDir(folder).filePath(QStringLiteral("orvanel")), " /STARTUP"}));
@@ -109,7 +109,6 @@ private slots:
     void entryIsWrittenRewrittenAndRemoved()
     {
         TestEnvironment env;
-        const ScopedVariable home("XDG_CONFIG_HOME", env.programFolder() + QStringLiteral("/config"));
         const QString name = QStringLiteral("orvanel");
         QVERIFY(!platform::IsRunAtStartup(name));
         platform::SetRunAtStartup(name, QStringLiteral("/first/place"), true);
@@ -136,16 +135,19 @@ private slots:
         QTest::addColumn<QString>("configHome");
         QTest::addColumn<QString>("expected");
         QTest::newRow("set") << "/var/tmp/cfg" << "/var/tmp/cfg/autostart";
-        QTest::newRow("empty") << "" << QDir::home().filePath(QStringLiteral(".config/autostart"));
-        QTest::newRow("relative is ignored") << "rel/cfg" << QDir::home().filePath(QStringLiteral(".config/autostart"));
+        // An empty expectation: the default below the home folder.
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("relative is ignored") << "rel/cfg" << "";
     }
 
     void autostartFolderFollowsXdgConfigHome()
     {
         QFETCH(QString, configHome);
         QFETCH(QString, expected);
+        TestEnvironment env;
+        const RealStandardPaths paths(env.prefixFile("home"));
         const ScopedVariable home("XDG_CONFIG_HOME", configHome);
-        QCOMPARE(platform::AutostartFolder(), expected);
+        QCOMPARE(platform::AutostartFolder(), expected.isEmpty() ? env.prefixFile("home/.config/autostart") : expected);
     }
 
     void failedWritesAreReported_data()
@@ -154,9 +156,11 @@ private slots:
         QTest::addColumn<bool>("inTheWayIsFolder");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
         // A file where the autostart folder should be, and a folder where the entry should be.
-        QTest::newRow("opening") << "autostart" << false << "opening key" << ENOTDIR;
-        QTest::newRow("setting") << "autostart/orvanel.desktop" << true << "setting key" << EISDIR;
+        QTest::newRow("opening") << "autostart" << false << "opening key" << ENOTDIR << qt_error_string(ENOTDIR);
+        QTest::newRow("setting") << "autostart/orvanel.desktop" << true << "setting key" << EISDIR
+                                 << QStringLiteral("Is a directory");
     }
 
     void failedWritesAreReported()
@@ -165,9 +169,10 @@ private slots:
         QFETCH(bool, inTheWayIsFolder);
         QFETCH(QString, message);
         QFETCH(int, error);
+        QFETCH(QString, reason);
         TestEnvironment env;
-        const ScopedVariable home("XDG_CONFIG_HOME", env.programFolder());
-        const QString path = QDir(env.programFolder()).filePath(inTheWay);
+        QVERIFY(QDir().mkpath(env.configFolder()));
+        const QString path = QDir(env.configFolder()).filePath(inTheWay);
         if (inTheWayIsFolder) {
             QVERIFY(QDir().mkpath(path));
         } else {
@@ -175,7 +180,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         platform::SetRunAtStartup(QStringLiteral("orvanel"), QStringLiteral("/opt/orvanel"), true);
-        QCOMPARE(env.prompts(), QStringList{QStringLiteral("Error %1 %2\r\n").arg(error).arg(message)});
+        QCOMPARE(env.prompts(), QStringList{QStringLiteral("Error %1 %2\r\n%3: %4").arg(error).arg(message, path, reason)});
         QCOMPARE(env.messages.front().style, 0);
     }
 

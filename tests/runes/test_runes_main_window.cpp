@@ -240,7 +240,7 @@ private slots:
         click(w, button);
         if (reported) {
             QCOMPARE(env->prompts(), QStringList{StudySettingsNotSavedMessage()});
-            QVERIFY(env->lastPrompt().endsWith(QDir::toNativeSeparators(platform::SettingsFile())));
+            QVERIFY(env->lastPrompt().contains(QDir::toNativeSeparators(platform::SettingsFile())));
             QCOMPARE(env->messages.back().style, platform::vbCritical);
         } else {
             QVERIFY(env->messages.empty());

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "../common/fixtures.h"
+#include "../common/size_limit.h"
 #include "test_main.h"
 #include "courses/tarot/logic/goal_list.h"
 #include "courses/tarot/logic/goals_format.h"
@@ -297,6 +298,72 @@ private slots:
         env->blockUserFolder(false);
         QCOMPARE(readBytes(goalsPath()), CourtCardsLine);
         QCOMPARE(QDir(env->userFolder()).entryList(QDir::Files | QDir::Hidden).filter("goals"), QStringList{"goals.txt"});
+    }
+
+    // A full disk: the write fails before the file is replaced, and the message names the file
+    // and the system's reason.
+    void fullDiskLeavesTheOldFile_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("no room at all") << qint64(0);
+        QTest::newRow("room for part of it") << qint64(CourtCardsLine.size());
+    }
+    void fullDiskLeavesTheOldFile()
+    {
+        QFETCH(qint64, limit);
+        writeBytes(goalsPath(), CourtCardsLine);
+        GoalList list;
+        QCOMPARE(list.ReadGoalsFile(), QString());
+        list.AddGoal(QStringLiteral("Learn the minor arcana"), QDate(2009, 1, 1), QDate(2009, 1, 8), QString());
+        const LimitedRun run = RunWithFileSizeLimit(limit, [&] { return list.WriteGoalsFile(); });
+        QVERIFY(run.finished);
+        QCOMPARE(run.result, QStringLiteral("Your goals could not be saved to %1 (File too large).").arg(goalsPath()));
+        QCOMPARE(readBytes(goalsPath()), CourtCardsLine);
+        QCOMPARE(QDir(env->userFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"goals.txt"});
+    }
+
+    // A file read only in part is copied before it is rewritten; when the copy cannot be
+    // written, neither is the file. Once there is room, the next save makes the copy first.
+    void copyThatCannotBeWrittenStopsTheRewrite_data()
+    {
+        QTest::addColumn<int>("room"); // bytes beyond the damaged file's size
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("no room for the copy") << -1 << false;
+        QTest::newRow("room for the copy, not for the goals") << 0 << true;
+    }
+    void copyThatCannotBeWrittenStopsTheRewrite()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, copied);
+        // The last goal cut short, as a write cut off by a full disk left it.
+        const QByteArray damaged = CourtCardsLine + CourtCardsLine.left(40);
+        writeBytes(goalsPath(), damaged);
+        const QString copy = goalsPath() + QStringLiteral(".bak");
+        GoalList list;
+        QVERIFY(list.ReadGoalsFile().contains(copy));
+        list.AddGoal(QStringLiteral("A goal long enough to need more room than the damaged file"), QDate(2009, 1, 1),
+                     QDate(2009, 1, 8), QString());
+        const LimitedRun run = RunWithFileSizeLimit(damaged.size() + room, [&] {
+            const QString full = list.WriteGoalsFile();
+            const QByteArray afterFailure = readBytes(goalsPath());
+            LiftFileSizeLimit();
+            const QString roomy = list.WriteGoalsFile();
+            return QStringList{full, QString::fromLatin1(afterFailure.toHex()), roomy}.join(QLatin1Char('\n'));
+        });
+        QVERIFY(run.finished);
+        const QStringList results = run.result.split(QLatin1Char('\n'));
+        QCOMPARE(results.size(), 3);
+        const QString expected = copied ? QStringLiteral("Your goals could not be saved to %1 (File too large).").arg(goalsPath())
+                                        : QStringLiteral("Your goals were not saved: %1 could not be read in full, and no copy "
+                                                         "of it could be kept as %2 (File too large), so it was not replaced.")
+                                              .arg(goalsPath(), copy);
+        QCOMPARE(results[0], expected);
+        QCOMPARE(QByteArray::fromHex(results[1].toLatin1()), damaged);
+        // With room again the copy holds the damaged file, and the goals are written.
+        QCOMPARE(results[2], QString());
+        QCOMPARE(readBytes(copy), damaged);
+        QVERIFY(readBytes(goalsPath()).startsWith(CourtCardsLine + "\"A goal long"));
+        QCOMPARE(QDir(env->userFolder()).entryList(QDir::Files | QDir::Hidden), (QStringList{"goals.txt", "goals.txt.bak"}));
     }
 
     void deletingWritesEveryOtherGoal_data()

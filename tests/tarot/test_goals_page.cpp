@@ -16,6 +16,7 @@
 #include "../common/controls.h"
 #include "../common/fixtures.h"
 #include "../common/heard_value.h"
+#include "../common/size_limit.h"
 #include "test_main.h"
 #include "courses/tarot/date_picker.h"
 #include "courses/tarot/goals_page.h"
@@ -651,6 +652,29 @@ private slots:
         control<QPushButton>(qPrintable(button))->click();
         QCOMPARE(env->messages.size(), std::size_t(1));
         QVERIFY(goalsBytes() != CourtCards + Arcana);
+    }
+
+    // On a full disk every kind of save says which file and why, and the file keeps its bytes.
+    void fullDiskIsToldAndKeepsTheFile_data() { failedWritesKeepPageAndFile_data(); }
+    void fullDiskIsToldAndKeepsTheFile()
+    {
+        QFETCH(QString, action);
+        writeGoals(CourtCards + Arcana);
+        open();
+        if (action == "new")
+            control<QPushButton>("cmdNewGoal")->click();
+        if (action == "new" || action == "update")
+            control<QLineEdit>("txtGoalName")->setText("typed");
+        else
+            list()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        const QString button = action == "mark" ? "cmdMarkAchived" : action == "delete" ? "cmdDeleteGoals" : "cmdSaveGoals";
+        const LimitedRun run = RunWithFileSizeLimit(0, [&] {
+            control<QPushButton>(qPrintable(button))->click();
+            return env->prompts().join(QLatin1Char('\n'));
+        });
+        QVERIFY(run.finished);
+        QCOMPARE(run.result, QStringLiteral("Your goals could not be saved to %1 (File too large).").arg(goalsPath()));
+        QCOMPARE(goalsBytes(), CourtCards + Arcana);
     }
 
 private:

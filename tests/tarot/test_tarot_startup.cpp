@@ -116,7 +116,7 @@ private slots:
     void anEntryThatCannotBeWrittenSaysSo()
     {
         // The start-up folder's place is taken by a file.
-        const QString configHome = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+        const QString configHome = env->configFolder();
         QDir().mkpath(configHome);
         QFile blocker(QDir(configHome).filePath(QStringLiteral("autostart")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -125,7 +125,7 @@ private slots:
         pick(child<QRadioButton>(window, "optRun"), How::Click);
         QCOMPARE(env->messages.size(), std::size_t(1));
         QVERIFY2(env->lastPrompt().startsWith(QStringLiteral("Error ")) &&
-                     env->lastPrompt().endsWith(QStringLiteral(" opening key\r\n")),
+                     env->lastPrompt().contains(QStringLiteral(" opening key\r\n")),
                  qPrintable(env->lastPrompt()));
         QCOMPARE(env->messages.front().style, platform::vbOKOnly);
         // The option and the box keep their new state.

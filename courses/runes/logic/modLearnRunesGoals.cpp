@@ -1,6 +1,7 @@
 // Goal files of the runes course.
 #include "courses/runes/logic/modLearnRunesGoals.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -8,7 +9,6 @@
 #include "platform/plain_text.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
-#include "platform/whole_file.h"
 
 namespace modLearnRunes {
 
@@ -69,12 +69,18 @@ QString GoalFile::Load()
     return m_loadedText;
 }
 
-bool GoalFile::Save(const QString& boxText)
+platform::WholeFileWrite GoalFile::Save(const QString& boxText)
 {
     const QString path = GoalFilePath(m_goal);
     if (m_loadedBytes && platform::WithLineFeeds(boxText) == platform::WithLineFeeds(m_loadedText))
-        return platform::WriteWholeFile(path, *m_loadedBytes).written;
+        return platform::WriteWholeFile(path, *m_loadedBytes);
     return platform::WriteTextFile(path, GoalFileContent(boxText));
+}
+
+QString GoalNotSavedMessage(int goal, const platform::WholeFileWrite& write)
+{
+    return QStringLiteral("Goal %1 could not be saved to %2: %3.")
+        .arg(QString::number(goal), QDir::toNativeSeparators(GoalFilePath(goal)), write.errorString);
 }
 
 } // namespace modLearnRunes

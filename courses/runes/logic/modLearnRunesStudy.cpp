@@ -1,7 +1,6 @@
 // Study list and stored study settings of the runes course.
 #include "courses/runes/logic/modLearnRunesStudy.h"
 
-#include <QDir>
 
 #include "platform/settings_store.h"
 
@@ -93,14 +92,12 @@ std::optional<StudySettings> LoadStudySettings()
     return s;
 }
 
-bool SaveStudySettings(const StudySettings& settings) { return platform::SaveSettings(StudySettingValues(settings)); }
-
-QString StudySettingsNotSavedMessage()
+platform::WholeFileWrite SaveStudySettings(const StudySettings& settings)
 {
-    return QStringLiteral("Your settings could not be saved as the default. Please check that this file can be "
-                          "written to:\r") +
-           QDir::toNativeSeparators(platform::SettingsFile());
+    return platform::SaveSettings(StudySettingValues(settings));
 }
+
+QString StudySettingsNotSavedMessage() { return platform::SettingsNotSavedMessage(platform::LastSettingsWrite()); }
 
 QString StudySettingsProblem(const StudySettings& settings)
 {

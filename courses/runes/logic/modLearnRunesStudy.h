@@ -45,9 +45,10 @@ const platform::Setting<bool>& StoneObject(int index);
 std::vector<std::pair<QString, QString>> StudySettingValues(const StudySettings& settings);
 // Reads the stored choice; empty when none was ever saved ("StoneGroup0" empty).
 std::optional<StudySettings> LoadStudySettings();
-// Stores the eight values; false when the settings file could not be written.
-bool SaveStudySettings(const StudySettings& settings);
-// What the settings page tells the user when its values could not be stored.
+// Stores the eight values; the result says why the settings file could not be written.
+platform::WholeFileWrite SaveStudySettings(const StudySettings& settings);
+// What the settings page tells the user when its values could not be stored: the settings
+// file and the reason of the last failed write.
 QString StudySettingsNotSavedMessage();
 // The message that refuses the choice, or an empty text when it can be saved.
 QString StudySettingsProblem(const StudySettings& settings);

@@ -121,14 +121,9 @@ void GoalList::MarkAchieved(const QList<int>& positions)
 QString GoalList::writeGoals(const QString& text)
 {
     const QString path = filePath();
-    if (m_copyBeforeWriting && QFileInfo::exists(path)) {
-        if (QFileInfo::exists(m_backupPath))
-            m_backupPath = freeBackupPath(path);
-        if (!QFile::copy(path, m_backupPath))
-            return QStringLiteral("Your goals were not saved: %1 could not be read, and no copy of it could be kept "
-                                  "as %2, so it was not replaced.")
-                .arg(path, m_backupPath);
-    }
+    if (m_copyBeforeWriting && QFileInfo::exists(path))
+        if (const QString problem = keepCopy(path); !problem.isEmpty())
+            return problem;
     m_copyBeforeWriting = false;
 
     QStringEncoder encode(QStringConverter::System);
@@ -141,4 +136,26 @@ QString GoalList::writeGoals(const QString& text)
     if (const platform::WholeFileWrite write = platform::WriteWholeFile(path, bytes); !write)
         return QStringLiteral("Your goals could not be saved to %1 (%2).").arg(path, write.errorString);
     return {};
+}
+
+QString GoalList::keepCopy(const QString& path)
+{
+    if (QFileInfo::exists(m_backupPath))
+        m_backupPath = freeBackupPath(path);
+    QString reason;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+    } else {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+        else if (const platform::WholeFileWrite copy = platform::WriteWholeFile(m_backupPath, bytes); !copy)
+            reason = copy.errorString;
+    }
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("Your goals were not saved: %1 could not be read in full, and no copy of it could be kept "
+                          "as %2 (%3), so it was not replaced.")
+        .arg(path, m_backupPath, reason);
 }

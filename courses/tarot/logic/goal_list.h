@@ -1,7 +1,7 @@
 #pragma once
-// The personal goals in memory and in goals.txt in the program folder, with the page's edit
-// mode. The read and write operations return a message for the user when something went
-// wrong, or an empty text.
+// The personal goals in memory and in goals.txt among the user's files (platform::UserDataFile),
+// with the page's edit mode. The read and write operations return a message for the user when
+// something went wrong, or an empty text.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -21,7 +21,8 @@ public:
 
     // Replaces Goals with the file's contents. Records that cannot be read are left out,
     // dates and percentages out of range are moved into it; the message says so. The file
-    // is then copied aside before it is written again, so the user's text is never lost.
+    // is then copied aside before it is written again, and when no copy can be written it is
+    // not written either, so the user's text is never lost.
     QString ReadGoalsFile();
     // Writes every goal to the file; without bounds nothing is written.
     QString WriteGoalsFile();
@@ -39,6 +40,8 @@ public:
 
 private:
     QString writeGoals(const QString& text);
+    // Copies the file to the backup path; a message when that failed.
+    QString keepCopy(const QString& path);
     bool m_copyBeforeWriting = false;
     QString m_backupPath;
 };

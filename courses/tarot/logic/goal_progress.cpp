@@ -4,8 +4,6 @@
 
 namespace modGoals {
 
-qint64 DaysFromTo(const QDate& a, const QDate& b) { return a.daysTo(b); }
-
 QString ShortestShare(float share, const QLocale& locale)
 {
     const double rounded = std::round(static_cast<double>(share) * 100.0) / 100.0;
@@ -29,8 +27,8 @@ GoalProgress ProgressOf(const QDate& start, const QDate& end, const QDate& today
                         bool showDaysRemaining, const QLocale& locale)
 {
     GoalProgress progress;
-    const qint64 total = DaysFromTo(start, end);
-    const qint64 elapsed = DaysFromTo(start, today);
+    const qint64 total = start.daysTo(end);
+    const qint64 elapsed = start.daysTo(today);
     if (elapsed < 0) {
         progress.info = FutureStartMessage;
         return progress;
@@ -38,7 +36,7 @@ GoalProgress ProgressOf(const QDate& start, const QDate& end, const QDate& today
     if (total <= 0)
         return progress;
     if (showDaysRemaining)
-        progress.daysRemaining = QString::number(DaysFromTo(today, end));
+        progress.daysRemaining = QString::number(today.daysTo(end));
     const float expected = static_cast<float>(100.0 / static_cast<double>(total) * static_cast<double>(elapsed));
     progress.info = QStringLiteral("You should have achieved ") + ShortestShare(expected, locale) +
                     QStringLiteral("%. You have actually achieved ") + QString::number(percentage) +

@@ -1,15 +1,11 @@
 #pragma once
-// Day counts of a goal and the progress message that compares the share of its time already
-// passed with the share the user says is done.
+// The progress of a goal: the days remaining and the message that compares the share of its
+// time already passed with the share the user says is done.
 #include <QDate>
 #include <QLocale>
 #include <QString>
 
 namespace modGoals {
-
-// Calendar days from a to b (negative when b is earlier). 64-bit: the pickers' whole range
-// of 1980 to 2099 spans more days than 16 bits hold.
-qint64 DaysFromTo(const QDate& a, const QDate& b);
 
 // The share rounded to two decimals (halves away from zero) in its shortest form: no
 // trailing zeros, no decimal separator for a whole number, no group separators.

@@ -59,7 +59,8 @@ public:
     // The text of the last failure; empty after a success.
     QString lastError() const { return m_lastError; }
 
-    // learn.dll in the program folder.
+    // learn.dll where the program's data lies: beside the executable in a portable run, else
+    // under share/orvanel or the XDG data folders (platform::ProgramDataFile).
     static QString CardDatabasePath();
     // The course's query text as SQLite takes it: a bare Group column name is quoted.
     static QString AdaptQuery(const QString& sql);
