@@ -1,5 +1,6 @@
 #include "word_guesser.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <numeric>
@@ -53,6 +54,12 @@ const QStringList& tens()
     return list;
 }
 
+// "twenty" -> "twentieth".
+QString tenOrdinal(int t)
+{
+    return tens().at(t).chopped(1) + QLatin1String("ieth");
+}
+
 QString suffix(int n)
 {
     if (n % 100 >= 11 && n % 100 <= 13)
@@ -75,7 +82,7 @@ int numberOf(const QString& word)
         if (word == units().at(n) || word == unitOrdinals().at(n))
             return n;
     for (int t = 2; t < 10; ++t)
-        if (word == tens().at(t) || word == QString(tens().at(t)).replace(QRegularExpression("y$"), "ieth"))
+        if (word == tens().at(t) || word == tenOrdinal(t))
             return t * 10;
     return -1;
 }
@@ -116,7 +123,7 @@ QStringList numberForms(int n)
     } else if (n < 100) {
         const QString ten = tens().at(n / 10);
         if (n % 10 == 0) {
-            forms << ten << QString(ten).replace(QRegularExpression("y$"), "ieth");
+            forms << ten << tenOrdinal(n / 10);
         } else {
             forms << ten + QLatin1Char('-') + units().at(n % 10) << ten << units().at(n % 10)
                   << unitOrdinals().at(n % 10);
@@ -141,10 +148,21 @@ QSet<QString> expandedWords(const QStringList& texts)
 
 namespace {
 
+// The expanded words of an option text, worked out once per text: whole test runs show the
+// same texts over and over.
+const QSet<QString>& optionWords(const QString& option)
+{
+    static QHash<QString, QSet<QString>> known;
+    auto it = known.constFind(option);
+    if (it == known.constEnd())
+        it = known.insert(option, expandedWords({option}));
+    return it.value();
+}
+
 int sharedWords(const QSet<QString>& question, const QString& option)
 {
     int count = 0;
-    for (const QString& w : expandedWords({option}))
+    for (const QString& w : optionWords(option))
         if (question.contains(w))
             ++count;
     return count;
