@@ -299,6 +299,36 @@ private slots:
     }
 
 
+    // The kinds of text (meanings, "Keywords:" lines, "Also known as:" lines) stand among the
+    // wrong options as often as among the right ones, so no kind of text marks the right ones.
+    void meaningAdvancedFormsAreBalanced()
+    {
+        TestEnvironment env;
+        const QStringList forms{QStringLiteral("meaning"), QStringLiteral("Keywords: "), QStringLiteral("Also known as: ")};
+        auto formOf = [&forms](const QString& option) {
+            for (int f = 1; f < forms.size(); ++f)
+                if (option.startsWith(forms[f]))
+                    return f;
+            return 0;
+        };
+        QList<int> right(forms.size(), 0);
+        QList<int> wrong(forms.size(), 0);
+        for (int build = 0; build < 480; ++build) {
+            askAbout(run, build % RuneCount, AdvancedLevel, positionSets()[build % positionSets().size()].second);
+            platform::setFixedSeed(quint64(build) + 11);
+            const Question q = run.BuildMeaningQuestion();
+            for (const QString& option : q.options)
+                ++(q.correctAnswers.contains(option) ? right : wrong)[formOf(option)];
+        }
+        for (int f = 0; f < forms.size(); ++f) {
+            QVERIFY2(right[f] > 0, qPrintable(forms[f]));
+            const double ratio = double(wrong[f]) / right[f];
+            QVERIFY2(ratio > 0.8 && ratio < 1.25, qPrintable(QStringLiteral("%1: %2 right, %3 wrong options")
+                                                                 .arg(forms[f]).arg(right[f]).arg(wrong[f])));
+        }
+    }
+
+
     void rightAnswersSpreadOverTheSlots_data()
     {
         QTest::addColumn<int>("kind");

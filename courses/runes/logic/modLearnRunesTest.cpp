@@ -26,22 +26,78 @@ const std::array<QString, RuneCount>& meaningTable(int position)
 // merkstave text of their own; every other rune has one text for both.
 bool isNonReversible(int rune) { return ReversedMeanings[rune] != MerkstaveMeanings[rune]; }
 
+// A meaning of any rune in any position (table t, rune k), drawn again while `refused` refuses it.
+template <typename Refused>
+QString drawMeaning(Refused refused)
+{
+    for (;;) {
+        const int t = platform::RndInt(3);
+        const int k = platform::RndInt(RuneCount);
+        if (!refused(t, k))
+            return meaningTable(t)[k];
+    }
+}
+
 // Fills every option with a meaning of any rune in any position, drawn again while
 // `excluded` refuses it or it stands on an earlier option, so each wrong option stands once.
 template <typename Excluded>
 void drawWrongMeanings(QStringList& choices, Excluded excluded)
 {
-    for (auto slot = choices.begin(); slot != choices.end(); ++slot) {
-        for (;;) {
-            const int t = platform::RndInt(3);
-            const int k = platform::RndInt(RuneCount);
-            const QString& meaning = meaningTable(t)[k];
-            if (!excluded(t, k) && std::find(choices.begin(), slot, meaning) == slot) {
-                *slot = meaning;
-                break;
-            }
+    for (auto slot = choices.begin(); slot != choices.end(); ++slot)
+        *slot = drawMeaning([&](int t, int k) {
+            return excluded(t, k) || std::find(choices.begin(), slot, meaningTable(t)[k]) != slot;
+        });
+}
+
+// The forms an option of an Advanced meaning question takes.
+enum class OptionForm { Meaning, Keywords, Names };
+
+OptionForm formOf(const QString& option, int rune)
+{
+    if (option == KeywordsLine(rune))
+        return OptionForm::Keywords;
+    if (option == AlternativeNamesLine(rune))
+        return OptionForm::Names;
+    return OptionForm::Meaning;
+}
+
+// A line of a rune drawn at random (`line` gives its keywords or its other names), drawn again
+// while it is among `taken`.
+QString drawRuneLine(QString (*line)(int), const QStringList& taken)
+{
+    QString text;
+    do
+        text = line(platform::RndInt(RuneCount));
+    while (taken.contains(text));
+    return text;
+}
+
+// `count` wrong options in the forms of the correct ones, each form as often as among them and
+// in random order: other runes' keyword and name lines in place of the asked rune's, meanings
+// in place of meanings. So no form marks an option as right. No text stands twice or equals a
+// correct answer; `excluded` refuses further meanings.
+template <typename Excluded>
+QStringList drawWrongInFormsOf(const QStringList& correct, int rune, int count, Excluded excluded)
+{
+    QList<OptionForm> forms;
+    QStringList taken = correct;
+    QStringList wrong;
+    while (wrong.size() < count) {
+        if (forms.isEmpty())
+            for (const QString& answer : correct)
+                forms << formOf(answer, rune);
+        QString text;
+        switch (forms.takeAt(platform::RndInt(int(forms.size())))) {
+        case OptionForm::Keywords: text = drawRuneLine(KeywordsLine, taken); break;
+        case OptionForm::Names: text = drawRuneLine(AlternativeNamesLine, taken); break;
+        case OptionForm::Meaning:
+            text = drawMeaning([&](int t, int k) { return excluded(t, k) || taken.contains(meaningTable(t)[k]); });
+            break;
         }
+        taken << text;
+        wrong << text;
     }
+    return wrong;
 }
 
 // Draws a keyword of the whole list, again while it is one of `excluded` or one of the options
@@ -221,14 +277,16 @@ Question TestRun::BuildMeaningQuestion()
         // be one. When the asked rune has a "cannot be reversed" note, the other runes' notes
         // stay out too, as they say the same.
         CorrectAnswers = AdvancedMeaningAnswers(rune);
-        const QStringList correct = CorrectAnswers;
         const bool noteAsked = isNonReversible(rune);
-        drawWrongMeanings(AnswerChoices, [&correct, noteAsked](int t, int k) {
-            if (correct.contains(meaningTable(t)[k]))
-                return true;
-            return noteAsked && t == PositionReversed && isNonReversible(k);
-        });
+        const QStringList wrong = drawWrongInFormsOf(
+            CorrectAnswers, rune, int(AnswerChoices.size() - CorrectAnswers.size()),
+            [noteAsked](int t, int k) { return noteAsked && t == PositionReversed && isNonReversible(k); });
         placeAnswers(CorrectAnswers);
+        // The wrong options take the slots left free, in the order they were drawn.
+        auto next = wrong.cbegin();
+        for (QString& slot : AnswerChoices)
+            if (slot.isEmpty() && next != wrong.cend())
+                slot = *next++;
     }
     return finishQuestion(q);
 }

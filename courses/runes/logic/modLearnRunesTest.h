@@ -96,7 +96,9 @@ public:
 
     // Build question KeywordQuestionNo / MeaningQuestionNo (1..24) of the run, setting
     // CorrectAnswers and AnswerChoices. No option text stands twice on a keyword question,
-    // and no wrong keyword option is one of the asked rune's keywords.
+    // and no wrong keyword option is one of the asked rune's keywords. The wrong options of an
+    // Advanced meaning question take the forms of its correct ones, as many of each: meanings,
+    // other runes' "Keywords:" lines and "Also known as:" lines.
     Question BuildKeywordQuestion();
     Question BuildMeaningQuestion();
 
