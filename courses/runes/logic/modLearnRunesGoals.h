@@ -1,6 +1,7 @@
 #pragma once
-// The two goal files of the runes course, Goal1.txt and Goal2.txt in the program folder
-// (goal = 1 or 2): plain text in the system encoding with CR LF line ends.
+// The two goal files of the runes course, Goal1.txt and Goal2.txt (goal = 1 or 2), in the
+// folder of the user's files: the program folder in a portable run, $XDG_DATA_HOME/orvanel in
+// an installed one. Plain text in the system encoding with CR LF line ends.
 #include <QByteArray>
 #include <QString>
 #include <optional>
