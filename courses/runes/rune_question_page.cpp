@@ -7,46 +7,31 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "courses/runes/asked_rune.h"
 #include "courses/runes/rune_pictures.h"
 #include "courses/runes/runes_widgets.h"
 #include "platform/message_box.h"
 #include "shell/option_check_box.h"
-#include "shell/value_label.h"
 
 using namespace modLearnRunesTest;
 using namespace runes_widgets;
 
 RuneQuestionPage::Names RuneQuestionPage::keywordTest()
 {
-    return {.page = QStringLiteral("picTestKeywords"),
-            .counter = QStringLiteral("lblIndex"),
-            .stoneName = QStringLiteral("lblTestStone"),
-            .picture = QStringLiteral("picTest"),
-            .choiceCaption = QStringLiteral("lblCaption"),
-            .firstChoiceCaption = QStringLiteral("You must choose only 1 Keyword"),
-            .options = "chkKeywords",
-            .firstOptionCaption = QStringLiteral("Keywords"),
-            .shapes = nullptr,
-            .next = QStringLiteral("cmdNextQuestion")};
+    return {"picTestKeywords", "lblIndex", "lblTestStone", "picTest", "lblCaption", "You must choose only 1 Keyword",
+            "chkKeywords", "Keywords", nullptr, "cmdNextQuestion"};
 }
 
 RuneQuestionPage::Names RuneQuestionPage::meaningTest()
 {
-    return {.page = QStringLiteral("meaningQuestion"),
-            .counter = QStringLiteral("lblMeaningTestQuestion"),
-            .stoneName = QStringLiteral("lblMeaningTestStoneName"),
-            .picture = QStringLiteral("picMeaningTest"),
-            .choiceCaption = QStringLiteral("lblMeaningTestCaption"),
-            .firstChoiceCaption = QStringLiteral("You must choose only 1 Meaning"),
-            .options = "chkMeaning",
-            .firstOptionCaption = QStringLiteral("Meaning"),
-            .shapes = "shaMeaning",
-            .next = QStringLiteral("cmdNextQuestion1")};
+    return {"meaningQuestion", "lblMeaningTestQuestion", "lblMeaningTestStoneName", "picMeaningTest",
+            "lblMeaningTestCaption", "You must choose only 1 Meaning", "chkMeaning", "Meaning", "shaMeaning",
+            "cmdNextQuestion1"};
 }
 
 RuneQuestionPage::RuneQuestionPage(const Names& names, QWidget* parent) : QWidget(parent)
 {
-    setObjectName(names.page);
+    setObjectName(QString::fromLatin1(names.page));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(12);
@@ -55,33 +40,18 @@ RuneQuestionPage::RuneQuestionPage(const Names& names, QWidget* parent) : QWidge
     QWidget* optionArea = buildOptions(names);
     // Left: the question and how many options to tick, with "Next" at the bottom.
     auto* side = new QVBoxLayout;
-    choiceCaption = makeText(names.choiceCaption, names.firstChoiceCaption, this);
+    question = new AskedRune(QString::fromLatin1(names.counter), QString::fromLatin1(names.stoneName),
+                             QString::fromLatin1(names.picture), this);
+    choiceCaption = makeText(QString::fromLatin1(names.choiceCaption), QString::fromLatin1(names.firstChoiceCaption), this);
     choiceCaption->setFixedWidth(modLearnRunes::StonePictureWidth + 20);
-    next = make<QPushButton>(names.next, QStringLiteral("Next"), this);
+    next = make<QPushButton>(QString::fromLatin1(names.next), QStringLiteral("Next"), this);
     connect(next, &QPushButton::clicked, this, &RuneQuestionPage::cmdNext_Click);
-    side->addWidget(buildQuestion(names));
+    side->addWidget(question);
     side->addWidget(choiceCaption);
     side->addStretch(1);
     side->addWidget(next);
     layout->addLayout(side);
     layout->addWidget(optionArea, 1);
-}
-
-QWidget* RuneQuestionPage::buildQuestion(const Names& names)
-{
-    question = named(new QWidget(this), QStringLiteral("question"));
-    auto* column = new QVBoxLayout(question);
-    column->setContentsMargins(0, 0, 0, 0);
-    counter = makeTitle(names.counter, QStringLiteral("Label1"), question, 11);
-    stoneName = makeTitle(names.stoneName, QStringLiteral("Stone Name"), question, 14);
-    value_label::announce(counter, QStringLiteral("Question"));
-    value_label::announce(stoneName, QStringLiteral("Question about"));
-    picture = makePicture(names.picture, QStringLiteral("Rune stone asked"), question,
-                          QSize(modLearnRunes::StonePictureWidth, modLearnRunes::StonePictureHeight));
-    column->addWidget(counter);
-    column->addWidget(stoneName);
-    column->addWidget(picture);
-    return question;
 }
 
 // The options in a column that scrolls when long meanings need more room than the page has.
@@ -96,7 +66,7 @@ QWidget* RuneQuestionPage::buildOptions(const Names& names)
     column->setContentsMargins(0, 0, 4, 0);
     for (int i = 0; i < int(options.size()); ++i) {
         options[i] = named(new OptionCheckBox(list), elementName(names.options, i));
-        options[i]->setCaption(names.firstOptionCaption);
+        options[i]->setCaption(QString::fromLatin1(names.firstOptionCaption));
         // Every change of a tick (mouse, keyboard, program or a screen reader's toggle) counts.
         connect(options[i], &QCheckBox::toggled, this, [this, i](bool on) { option_Click(i, on); });
         if (!names.shapes) {
@@ -142,14 +112,7 @@ void RuneQuestionPage::ShowQuestion(const Question& q)
             options[i]->setCaption(q.options[i]);
     }
     choiceCaption->setText(q.choiceCaption);
-    ShowAskedRune(q);
-}
-
-void RuneQuestionPage::ShowAskedRune(const Question& q)
-{
-    counter->setText(q.indexCaption);
-    stoneName->setText(q.stoneName);
-    picture->setPixmap(modLearnRunes::StonePicture(q.rune));
+    question->ShowQuestion(q);
 }
 
 void RuneQuestionPage::option_Click(int index, bool ticked)

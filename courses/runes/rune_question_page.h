@@ -9,6 +9,7 @@
 
 #include "courses/runes/logic/modLearnRunesTest.h"
 
+class AskedRune;
 class OptionCheckBox;
 class QFrame;
 class QLabel;
@@ -19,16 +20,15 @@ class RuneQuestionPage : public QWidget {
 public:
     // The designed names and first captions of one test's page.
     struct Names {
-        QString page;
-        QString counter;   // "Label1" at first
-        QString stoneName; // "Stone Name" at first
-        QString picture;
-        QString choiceCaption;
-        QString firstChoiceCaption;
-        const char* options;
-        QString firstOptionCaption;
-        const char* shapes; // a frame around each option; none when null
-        QString next;
+        const char* page;
+        // The question's counter, the rune's name and its picture.
+        const char *counter, *stoneName, *picture;
+        // How many options to tick: the label, and its caption until the first question.
+        const char *choiceCaption, *firstChoiceCaption;
+        // The option boxes' array, their caption until the first question, and the frames'
+        // array around them (none when null).
+        const char *options, *firstOptionCaption, *shapes;
+        const char* next;
     };
     // picTestKeywords of the course window, and the page of the meaning-test window.
     static Names keywordTest();
@@ -46,24 +46,19 @@ signals:
     void answerGiven(const modLearnRunesTest::Answer& answer);
 
 private:
-    QWidget* buildQuestion(const Names& names);
     QWidget* buildOptions(const Names& names);
     void ShowQuestion(const modLearnRunesTest::Question& q);
-    // The question: the counter, the rune's name and its picture, set together.
-    void ShowAskedRune(const modLearnRunesTest::Question& q);
     void option_Click(int index, bool ticked);
     void cmdNext_Click();
 
-    modLearnRunesTest::Answer m_answer;
-    modLearnRunesTest::TickCounter m_ticks;
-    int m_requiredTicks = 1;
-
-    QWidget* question = nullptr;
-    QLabel* counter = nullptr;
-    QLabel* stoneName = nullptr;
-    QLabel* picture = nullptr;
+    AskedRune* question = nullptr;
     QLabel* choiceCaption = nullptr;
     std::array<OptionCheckBox*, modLearnRunesTest::AdvancedOptions> options{};
     std::array<QFrame*, modLearnRunesTest::AdvancedOptions> shapes{};
     QPushButton* next = nullptr;
+
+    // The ticks of the question on screen, and the counter that moves the focus to "Next".
+    modLearnRunesTest::Answer m_answer;
+    modLearnRunesTest::TickCounter m_ticks;
+    int m_requiredTicks = 1;
 };

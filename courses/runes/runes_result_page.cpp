@@ -11,7 +11,6 @@
 RunesResultPage::RunesResultPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picTestResult"));
-    lblResultTitle = runes_widgets::makeTitle(QStringLiteral("lblResultTitle"), QStringLiteral("Your Test Result"), this, 12);
     txtResult = course_widgets::makeReadOnlyBox(QStringLiteral("txtResult"), this);
     txtResult->setAccessibleName(QStringLiteral("Result"));
     // Fixed columns: one advance for every character, and no wrapping of the long lines.
@@ -21,7 +20,7 @@ RunesResultPage::RunesResultPage(QWidget* parent) : QWidget(parent)
     course_commands::guardCopy(txtResult);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
-    layout->addWidget(lblResultTitle);
+    layout->addWidget(runes_widgets::makeTitle(QStringLiteral("lblResultTitle"), QStringLiteral("Your Test Result"), this, 12));
     layout->addWidget(txtResult, 1);
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 // The result page of the runes window (picTestResult): the result list of the last keyword or
 // meaning run, in fixed columns, under its title.
-#include <QWidget>
-
-class QLabel;
-class QPlainTextEdit;
+#include <QPlainTextEdit>
 
 class RunesResultPage : public QWidget {
     Q_OBJECT
@@ -14,6 +11,5 @@ public:
     void ShowResultList(const QString& resultList);
 
 private:
-    QLabel* lblResultTitle = nullptr;
     QPlainTextEdit* txtResult = nullptr;
 };

@@ -36,58 +36,65 @@ RunesSettingsPage::RunesSettingsPage(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("picSettings"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
+    layout->addWidget(buildTexts());
+    layout->addWidget(buildGroups());
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(buildTickColumn("Frame1", QStringLiteral("Stone Meanings"), "chkMeanings", MeaningCaptions,
+                                     chkMeanings, m_settings.meanings), 1);
+    lower->addWidget(buildTickColumn("Frame3", QStringLiteral("Stone Objects"), "chkObjects", ObjectCaptions,
+                                     chkObjects, m_settings.objects), 1);
+    layout->addLayout(lower);
+    layout->addWidget(buildButtons());
+    layout->addStretch(1);
+}
 
-    Label2[0] = makeText(elementName("Label2", 0),
+// The introduction above the boxes.
+QWidget* RunesSettingsPage::buildTexts()
+{
+    auto* texts = new QWidget(this);
+    auto* column = new QVBoxLayout(texts);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(makeText(elementName("Label2", 0),
         QStringLiteral("Learn Runes teaches you the names, meanings, keywords and other names of the 24 rune "
-                       "stones of the Elder Futhark, and then tests what you have learned."), this);
-    Label2[1] = makeText(elementName("Label2", 1),
-        QStringLiteral("Choose one or more of the below Stone Groups to start your Rune Lessons Now!"), this);
-    QFont bold = Label2[1]->font();
-    bold.setBold(true);
-    Label2[1]->setFont(bold);
-    lblLabel[0] = makeText(elementName("lblLabel", 0),
+                       "stones of the Elder Futhark, and then tests what you have learned."), texts));
+    column->addWidget(makeText(elementName("lblLabel", 0),
         QStringLiteral("The 24 rune stones have been divided into three stone groups or 'Aett', each containing "
                        "eight stones, for your study and to make the subject more simple and interesting. Please "
-                       "select your preferred Stone Group or Aett."), this);
-    layout->addWidget(Label2[0]);
-    layout->addWidget(lblLabel[0]);
-    layout->addWidget(Label2[1]);
-    layout->addWidget(buildGroups());
-
-    auto* lower = new QHBoxLayout;
-    Frame1 = buildTickColumn("Frame1", QStringLiteral("Stone Meanings"), "chkMeanings", MeaningCaptions, chkMeanings,
-                             m_settings.meanings);
-    Frame3 = buildTickColumn("Frame3", QStringLiteral("Stone Objects"), "chkObjects", ObjectCaptions, chkObjects,
-                             m_settings.objects);
-    lower->addWidget(Frame1, 1);
-    lower->addWidget(Frame3, 1);
-    layout->addLayout(lower);
-
-    auto* buttons = new QHBoxLayout;
-    cmdMemorize = makeButton(QStringLiteral("cmdMemorize"), QStringLiteral("Memorize Meanings / Keywords"), this, this,
-                             &RunesSettingsPage::cmdMemorize_Click);
-    cmdSaveSettings = makeButton(QStringLiteral("cmdSaveSettings"), QStringLiteral("Save Current Settings As Default"),
-                                 this, this, &RunesSettingsPage::cmdSaveSettings_Click);
-    buttons->addWidget(cmdMemorize);
-    buttons->addWidget(cmdSaveSettings);
-    layout->addLayout(buttons);
-    layout->addStretch(1);
+                       "select your preferred Stone Group or Aett."), texts));
+    QLabel* invitation = makeText(elementName("Label2", 1),
+        QStringLiteral("Choose one or more of the below Stone Groups to start your Rune Lessons Now!"), texts);
+    QFont bold = invitation->font();
+    bold.setBold(true);
+    invitation->setFont(bold);
+    column->addWidget(invitation);
+    return texts;
 }
 
 // The three aett boxes, each with its theme beside it.
 QGroupBox* RunesSettingsPage::buildGroups()
 {
-    Frame2 = make<QGroupBox>(QStringLiteral("Frame2"), QStringLiteral("Stone Groups"), this);
-    auto* groups = new QGridLayout(Frame2);
+    auto* frame = make<QGroupBox>(QStringLiteral("Frame2"), QStringLiteral("Stone Groups"), this);
+    auto* groups = new QGridLayout(frame);
     groups->setColumnStretch(1, 1);
     for (int i = 0; i < AettCount; ++i) {
-        chkGroups[i] = make<QCheckBox>(elementName("chkGroups", i), AettCaption(i), Frame2);
+        chkGroups[i] = make<QCheckBox>(elementName("chkGroups", i), AettCaption(i), frame);
         holdTick(chkGroups[i], &m_settings.groups[i], this);
-        lblLabel[i + 1] = makeText(elementName("lblLabel", i + 1), AettTheme(i), Frame2);
         groups->addWidget(chkGroups[i], i, 0, Qt::AlignTop);
-        groups->addWidget(lblLabel[i + 1], i, 1);
+        groups->addWidget(makeText(elementName("lblLabel", i + 1), AettTheme(i), frame), i, 1);
     }
-    return Frame2;
+    return frame;
+}
+
+QWidget* RunesSettingsPage::buildButtons()
+{
+    auto* buttons = new QWidget(this);
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(makeButton(QStringLiteral("cmdMemorize"), QStringLiteral("Memorize Meanings / Keywords"), buttons,
+                              this, &RunesSettingsPage::cmdMemorize_Click));
+    row->addWidget(makeButton(QStringLiteral("cmdSaveSettings"), QStringLiteral("Save Current Settings As Default"),
+                              buttons, this, &RunesSettingsPage::cmdSaveSettings_Click));
+    return buttons;
 }
 
 QGroupBox* RunesSettingsPage::buildTickColumn(const char* frameName, const QString& title, const char* boxName,

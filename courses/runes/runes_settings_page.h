@@ -11,8 +11,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QPushButton;
 
 class RunesSettingsPage : public QWidget {
     Q_OBJECT
@@ -22,20 +20,21 @@ public:
     // Ticks the boxes as the stored settings say, or every box when none were ever saved.
     void RestoreSettings();
 
-    const modLearnRunes::StudySettings& settings() const { return m_settings; }
-
 public slots:
     // The Memorize action: the Save action, then, when the boxes passed its checks, studyRequested.
     void cmdMemorize_Click();
 
 signals:
+    // A study of the aetts these settings tick.
     void studyRequested(const modLearnRunes::StudySettings& settings);
 
 private slots:
     void cmdSaveSettings_Click();
 
 private:
+    QWidget* buildTexts();
     QGroupBox* buildGroups();
+    QWidget* buildButtons();
     QGroupBox* buildTickColumn(const char* frameName, const QString& title, const char* boxName,
                                std::span<const char* const> captions, std::span<QCheckBox*> boxes,
                                std::span<bool> ticks);
@@ -45,14 +44,9 @@ private:
 
     modLearnRunes::StudySettings m_settings;
 
-    std::array<QLabel*, 2> Label2{};
-    std::array<QLabel*, 4> lblLabel{};
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QGroupBox* Frame3 = nullptr;
+    // The boxes, which the stored settings tick; the page's texts, frames and buttons are
+    // children found by their names.
     std::array<QCheckBox*, 3> chkGroups{};
     std::array<QCheckBox*, 3> chkMeanings{};
     std::array<QCheckBox*, 2> chkObjects{};
-    QPushButton* cmdMemorize = nullptr;
-    QPushButton* cmdSaveSettings = nullptr;
 };

@@ -23,10 +23,9 @@ constexpr std::array<const char*, 5> Captions{"Normal Meaning", "Reverse Meaning
                                               "Alternative Names"};
 
 // A one-line box that shows a text the user cannot change.
-QLineEdit* makeLineBox(const QString& name, const QString& accessibleName, QWidget* parent)
+QLineEdit* makeLineBox(const QString& name, QWidget* parent)
 {
     auto* box = named(new QLineEdit(parent), name);
-    box->setAccessibleName(accessibleName);
     box->setReadOnly(true);
     return box;
 }
@@ -46,40 +45,30 @@ QString entriesOf(const std::array<QString, N>& table, int rune, int count)
 RunesStudyPage::RunesStudyPage(StudyState& study, QWidget* parent) : QWidget(parent), study(study)
 {
     setObjectName(QStringLiteral("picMemorizeStones"));
-    buildTexts();
-    lblStoneName = makeTitle(QStringLiteral("lblStoneName"), QStringLiteral("Stone Name"), this, 14);
-    const QSize stone(StonePictureWidth, StonePictureHeight);
-    picStone[0] = makePicture(elementName("picStone", 0), QStringLiteral("Upright stone"), this, stone);
-    picStone[1] = makePicture(elementName("picStone", 1), QStringLiteral("Turned stone"), this, stone);
-    cmdBack = course_widgets::makeButton(QStringLiteral("cmdBack"), QStringLiteral("<< Back"), this, this,
-                                         &RunesStudyPage::cmdBack_Click);
-    cmdNext = course_widgets::makeButton(QStringLiteral("cmdNext"), QStringLiteral("Next >>"), this, this,
-                                         &RunesStudyPage::cmdNext_Click);
-
     // Left: name and the two stones; right: the upright meaning beside them; below, the
     // two other meanings side by side, then keywords and other names, then the step buttons.
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setVerticalSpacing(3);
+    lblStoneName = makeTitle(QStringLiteral("lblStoneName"), QStringLiteral("Stone Name"), this, 14);
+    const QSize stone(StonePictureWidth, StonePictureHeight);
+    picStone[0] = makePicture(elementName("picStone", 0), QStringLiteral("Upright stone"), this, stone);
+    picStone[1] = makePicture(elementName("picStone", 1), QStringLiteral("Turned stone"), this, stone);
     auto* stones = new QHBoxLayout;
     stones->addWidget(picStone[0]);
     stones->addWidget(picStone[1]);
     layout->addWidget(lblStoneName, 0, 0, 1, 2);
-    layout->addWidget(lblMeaningCaption[0], 0, 2, 1, 2, Qt::AlignBottom);
     layout->addLayout(stones, 1, 0, 1, 2, Qt::AlignTop);
-    layout->addWidget(txtMeaning[0], 1, 2, 1, 2);
-    layout->addWidget(lblMeaningCaption[1], 2, 0, 1, 2);
-    layout->addWidget(lblMeaningCaption[2], 2, 2, 1, 2);
-    layout->addWidget(txtMeaning[1], 3, 0, 1, 2);
-    layout->addWidget(txtMeaning[2], 3, 2, 1, 2);
-    layout->addWidget(lblMeaningCaption[3], 4, 0, 1, 4);
-    layout->addWidget(txtKeywords, 5, 0, 1, 4);
-    layout->addWidget(lblMeaningCaption[4], 6, 0, 1, 4);
-    layout->addWidget(txtAlternativeNames, 7, 0, 1, 4);
+    buildTexts(layout);
     layout->setRowStretch(1, 3);
     layout->setRowStretch(3, 2);
     layout->setColumnStretch(2, 1);
     layout->setColumnStretch(3, 1);
+
+    cmdBack = course_widgets::makeButton(QStringLiteral("cmdBack"), QStringLiteral("<< Back"), this, this,
+                                         &RunesStudyPage::cmdBack_Click);
+    cmdNext = course_widgets::makeButton(QStringLiteral("cmdNext"), QStringLiteral("Next >>"), this, this,
+                                         &RunesStudyPage::cmdNext_Click);
     auto* steps = new QHBoxLayout;
     steps->addWidget(cmdBack);
     steps->addStretch(1);
@@ -87,23 +76,26 @@ RunesStudyPage::RunesStudyPage(StudyState& study, QWidget* parent) : QWidget(par
     layout->addLayout(steps, 8, 0, 1, 4);
 }
 
-// The five texts with their captions. They cannot be carried out of the program with the mouse.
-void RunesStudyPage::buildTexts()
+void RunesStudyPage::buildTexts(QGridLayout* layout)
 {
-    for (int i = 0; i < 5; ++i)
-        lblMeaningCaption[i] = make<QLabel>(elementName("lblMeaningCaption", i), QString::fromLatin1(Captions[i]), this);
-    for (int i = 0; i < 3; ++i) {
+    // Where each caption stands (row, column, columns spanned); its text stands below it.
+    constexpr std::array<std::array<int, 3>, 5> Cells{{{0, 2, 2}, {2, 0, 2}, {2, 2, 2}, {4, 0, 4}, {6, 0, 4}}};
+    for (int i = 0; i < 3; ++i)
         txtMeaning[i] = course_widgets::makeReadOnlyBox(elementName("txtMeaning", i), this);
-        txtMeaning[i]->setAccessibleName(QString::fromLatin1(Captions[i]));
-        lblMeaningCaption[i]->setBuddy(txtMeaning[i]);
-        course_commands::guardCopy(txtMeaning[i]);
+    txtKeywords = makeLineBox(QStringLiteral("txtKeywords"), this);
+    txtAlternativeNames = makeLineBox(QStringLiteral("txtAlternativeNames"), this);
+    const std::array<QWidget*, 5> texts{txtMeaning[0], txtMeaning[1], txtMeaning[2], txtKeywords, txtAlternativeNames};
+    for (int i = 0; i < 5; ++i) {
+        const QString caption = QString::fromLatin1(Captions[i]);
+        auto* label = make<QLabel>(elementName("lblMeaningCaption", i), caption, this);
+        label->setBuddy(texts[i]);
+        texts[i]->setAccessibleName(caption);
+        // The texts cannot be carried out of the program with the mouse.
+        course_commands::guardCopy(texts[i]);
+        const auto [row, column, span] = Cells[std::size_t(i)];
+        layout->addWidget(label, row, column, 1, span, i == 0 ? Qt::AlignBottom : Qt::Alignment());
+        layout->addWidget(texts[i], row + 1, column, 1, span);
     }
-    txtKeywords = makeLineBox(QStringLiteral("txtKeywords"), QString::fromLatin1(Captions[3]), this);
-    txtAlternativeNames = makeLineBox(QStringLiteral("txtAlternativeNames"), QString::fromLatin1(Captions[4]), this);
-    lblMeaningCaption[3]->setBuddy(txtKeywords);
-    lblMeaningCaption[4]->setBuddy(txtAlternativeNames);
-    course_commands::guardCopy(txtKeywords);
-    course_commands::guardCopy(txtAlternativeNames);
 }
 
 void RunesStudyPage::Begin()

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -32,7 +33,8 @@ private slots:
     void cmdBack_Click();
 
 private:
-    void buildTexts();
+    // The rune's five texts, each under its caption.
+    void buildTexts(QGridLayout* layout);
     void ShowStudyRune(int rune);
     bool ShowStep(const modLearnRunes::StudyStep& step);
 
@@ -40,10 +42,8 @@ private:
 
     QLabel* lblStoneName = nullptr;
     std::array<QLabel*, 2> picStone{};
-    std::array<QLabel*, 5> lblMeaningCaption{};
     std::array<QPlainTextEdit*, 3> txtMeaning{};
     QLineEdit* txtKeywords = nullptr;
     QLineEdit* txtAlternativeNames = nullptr;
-    QPushButton* cmdBack = nullptr;
-    QPushButton* cmdNext = nullptr;
+    QPushButton *cmdBack = nullptr, *cmdNext = nullptr;
 };

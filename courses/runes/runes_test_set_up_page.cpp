@@ -1,20 +1,33 @@
 #include "courses/runes/runes_test_set_up_page.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "courses/runes/runes_widgets.h"
 
 using namespace modLearnRunesTest;
 using namespace runes_widgets;
+
+// What a step shows and the indices of its controls in the page's control arrays.
+struct RunesTestSetUpPage::Step {
+    const char* frame;
+    int instruction; // lblCaptions
+    const char* instructionText;
+    const char* choices;
+    int firstFrame; // fraCaptions of the first choice; the others follow
+    int back;       // cmdTestBack, or -1 for none
+    int next;       // cmdTestNext
+};
+
+// One choice of a step: its caption, and its description in a small frame.
+struct RunesTestSetUpPage::Choice {
+    const char* caption;
+    const char* title;
+    int label; // lblCaptions
+    const char* description;
+};
 
 RunesTestSetUpPage::RunesTestSetUpPage(QWidget* parent) : QWidget(parent)
 {
@@ -23,99 +36,83 @@ RunesTestSetUpPage::RunesTestSetUpPage(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(4, 0, 4, 0);
     testSteps = named(new QStackedWidget(this), QStringLiteral("testSteps"));
     layout->addWidget(testSteps);
-    buildSubjectStep();
-    buildPositionStep();
-    buildLevelStep();
-}
 
-void RunesTestSetUpPage::buildSubjectStep()
-{
-    auto [step, grid] = makeStep("fraTestSubjects", 2, QStringLiteral("Select your preferred test set up."));
-    optTestSubjects[0] = make<QRadioButton>(elementName("optTestSubjects", 0), QStringLiteral("Stone Meanings"), step);
-    optTestSubjects[1] = make<QRadioButton>(elementName("optTestSubjects", 1), QStringLiteral("Stone Keywords"), step);
-    addChoice(grid, 1, optTestSubjects[0], 0, 0, QStringLiteral("Stone Meanings"),
-              QStringLiteral("Stone Meanings lets you to test your ability to interpret the different meanings of "
-                             "the different rune stones."));
-    addChoice(grid, 2, optTestSubjects[1], 1, 1, QStringLiteral("Stone Keywords"),
-              QStringLiteral("Each rune stone is associated with a particular keyword. Stone Keywords help you to "
-                             "interpret the keywords associated with the different rune stones."));
-    addButtons(grid, 3, -1, 0);
+    addStep(Step{"fraTestSubjects", 2, "Select your preferred test set up.", "optTestSubjects", 0, -1, 0},
+            std::array<Choice, 2>{{
+                {"Stone Meanings", "Stone Meanings", 0,
+                 "Stone Meanings lets you to test your ability to interpret the different meanings of the different "
+                 "rune stones."},
+                {"Stone Keywords", "Stone Keywords", 1,
+                 "Each rune stone is associated with a particular keyword. Stone Keywords help you to interpret the "
+                 "keywords associated with the different rune stones."},
+            }},
+            optTestSubjects);
+    addStep(Step{"fraTestType", 8, "Select your preferred position.", "chkTestType", 4, 0, 1},
+            std::array<Choice, 3>{{
+                {"Upright Stones", "Upright Stones", 6,
+                 "This displays the meanings of the image of the stone seen in the upright position."},
+                {"Reversed Stones", "Reversed Stones", 7,
+                 "This displays the reverse meanings of the reversed image of the stone seen in the reversed position."},
+                {"Merkstave Stones", "Markstave Stones", 9,
+                 "This displays the meanings of the image of the stone seen in the markstave position."},
+            }},
+            chkTestType);
+    addStep(Step{"fraTestLevel", 5, "Select your preferred level.", "optTestLevel", 2, 1, 2},
+            std::array<Choice, 2>{{
+                {"Beginner", "Beginner", 3,
+                 "This is the best test set up for the learners of the subject. This allows you to test your skills "
+                 "at a very basic level."},
+                {"Advanced", "Advanced", 4,
+                 "This set up allows you to test your skills at a higher level. This is the ideal level for the "
+                 "experienced people."},
+            }},
+            optTestLevel);
+
     holdPick(optTestSubjects, &m_choice.Subject);
-}
-
-void RunesTestSetUpPage::buildPositionStep()
-{
-    auto [step, grid] = makeStep("fraTestType", 8, QStringLiteral("Select your preferred position."));
-    const std::array<const char*, 3> captions{"Upright Stones", "Reversed Stones", "Merkstave Stones"};
-    for (int i = 0; i < 3; ++i) {
-        chkTestType[i] = make<QCheckBox>(elementName("chkTestType", i), QString::fromLatin1(captions[i]), step);
-        // Every change of the tick (mouse, keyboard, program or a screen reader's toggle) is the choice.
-        connect(chkTestType[i], &QCheckBox::toggled, this, [this, i](bool on) { m_choice.Positions[std::size_t(i)] = on; });
-    }
-    addChoice(grid, 1, chkTestType[0], 4, 6, QStringLiteral("Upright Stones"),
-              QStringLiteral("This displays the meanings of the image of the stone seen in the upright position."));
-    addChoice(grid, 2, chkTestType[1], 5, 7, QStringLiteral("Reversed Stones"),
-              QStringLiteral("This displays the reverse meanings of the reversed image of the stone seen in the "
-                             "reversed position."));
-    addChoice(grid, 3, chkTestType[2], 6, 9, QStringLiteral("Markstave Stones"),
-              QStringLiteral("This displays the meanings of the image of the stone seen in the markstave position."));
-    addButtons(grid, 4, 0, 1);
-}
-
-void RunesTestSetUpPage::buildLevelStep()
-{
-    auto [step, grid] = makeStep("fraTestLevel", 5, QStringLiteral("Select your preferred level."));
-    optTestLevel[0] = make<QRadioButton>(elementName("optTestLevel", 0), QStringLiteral("Beginner"), step);
-    optTestLevel[1] = make<QRadioButton>(elementName("optTestLevel", 1), QStringLiteral("Advanced"), step);
-    addChoice(grid, 1, optTestLevel[0], 2, 3, QStringLiteral("Beginner"),
-              QStringLiteral("This is the best test set up for the learners of the subject. This allows you to test "
-                             "your skills at a very basic level."));
-    addChoice(grid, 2, optTestLevel[1], 3, 4, QStringLiteral("Advanced"),
-              QStringLiteral("This set up allows you to test your skills at a higher level. This is the ideal level "
-                             "for the experienced people."));
-    addButtons(grid, 3, 1, 2);
     holdPick(optTestLevel, &m_choice.Level);
+    // Every change of a position's tick (mouse, keyboard, program or a screen reader's toggle) is the choice.
+    for (int i = 0; i < int(chkTestType.size()); ++i)
+        connect(chkTestType[i], &QCheckBox::toggled, this, [this, i](bool on) { m_choice.Positions[std::size_t(i)] = on; });
 }
 
-std::pair<QFrame*, QGridLayout*> RunesTestSetUpPage::makeStep(const char* name, int instruction, const QString& text)
+template <typename Button, std::size_t N>
+void RunesTestSetUpPage::addStep(const Step& step, const std::array<Choice, N>& rows, std::array<Button*, N>& choices)
 {
-    auto* step = named(new QFrame, QString::fromLatin1(name));
-    auto* grid = new QGridLayout(step);
+    auto* frame = named(new QFrame, QString::fromLatin1(step.frame));
+    auto* grid = new QGridLayout(frame);
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(12);
-    lblCaptions[instruction] = makeTitle(elementName("lblCaptions", instruction), text, step, 11);
-    grid->addWidget(lblCaptions[instruction], 0, 0, 1, 2);
-    steps[std::size_t(testSteps->count())] = step;
-    testSteps->addWidget(step);
-    return {step, grid};
-}
+    lblCaptions[step.instruction] = makeTitle(elementName("lblCaptions", step.instruction),
+                                              QString::fromLatin1(step.instructionText), frame, 11);
+    grid->addWidget(lblCaptions[step.instruction], 0, 0, 1, 2);
+    for (int i = 0; i < int(N); ++i) {
+        const Choice& row = rows[std::size_t(i)];
+        const int box = step.firstFrame + i;
+        choices[i] = make<Button>(elementName(step.choices, i), QString::fromLatin1(row.caption), frame);
+        fraCaptions[box] = make<QGroupBox>(elementName("fraCaptions", box), QString::fromLatin1(row.title), frame);
+        lblCaptions[row.label] = makeText(elementName("lblCaptions", row.label), QString::fromLatin1(row.description),
+                                          fraCaptions[box]);
+        (new QVBoxLayout(fraCaptions[box]))->addWidget(lblCaptions[row.label]);
+        grid->addWidget(choices[i], i + 1, 0, Qt::AlignTop);
+        grid->addWidget(fraCaptions[box], i + 1, 1);
+    }
 
-void RunesTestSetUpPage::addChoice(QGridLayout* grid, int row, QAbstractButton* choice, int frame, int label,
-                                   const QString& title, const QString& text)
-{
-    QWidget* step = grid->parentWidget();
-    fraCaptions[frame] = make<QGroupBox>(elementName("fraCaptions", frame), title, step);
-    lblCaptions[label] = makeText(elementName("lblCaptions", label), text, fraCaptions[frame]);
-    (new QVBoxLayout(fraCaptions[frame]))->addWidget(lblCaptions[label]);
-    grid->addWidget(choice, row, 0, Qt::AlignTop);
-    grid->addWidget(fraCaptions[frame], row, 1);
-}
-
-void RunesTestSetUpPage::addButtons(QGridLayout* grid, int row, int back, int next)
-{
-    QWidget* step = grid->parentWidget();
     auto* buttons = new QHBoxLayout;
-    if (back >= 0) {
-        cmdTestBack[back] = make<QPushButton>(elementName("cmdTestBack", back), QStringLiteral("Back"), step);
+    if (const int back = step.back; back >= 0) {
+        cmdTestBack[back] = make<QPushButton>(elementName("cmdTestBack", back), QStringLiteral("Back"), frame);
         connect(cmdTestBack[back], &QPushButton::clicked, this, [this, back] { cmdTestBack_Click(back); });
         buttons->addWidget(cmdTestBack[back]);
     }
     buttons->addStretch(1);
-    cmdTestNext[next] = make<QPushButton>(elementName("cmdTestNext", next), QStringLiteral("Next"), step);
+    const int next = step.next;
+    cmdTestNext[next] = make<QPushButton>(elementName("cmdTestNext", next), QStringLiteral("Next"), frame);
     connect(cmdTestNext[next], &QPushButton::clicked, this, [this, next] { cmdTestNext_Click(next); });
     buttons->addWidget(cmdTestNext[next]);
-    grid->setRowStretch(row, 1);
-    grid->addLayout(buttons, row + 1, 0, 1, 2);
+    grid->setRowStretch(int(N) + 1, 1);
+    grid->addLayout(buttons, int(N) + 2, 0, 1, 2);
+
+    steps[std::size_t(testSteps->count())] = frame;
+    testSteps->addWidget(frame);
 }
 
 void RunesTestSetUpPage::holdPick(const std::array<QRadioButton*, 2>& options, int* choice)

@@ -4,20 +4,15 @@
 // with its choices, their descriptions and its "Back" and "Next" buttons. The page holds the
 // choices as a SetUpChoice value and sends it with each press; the wizard's rules
 // (runes_test_set_up.h) decide the step that follows, and the page shows it.
-#include <QWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <array>
 
 #include "courses/runes/logic/runes_test_set_up.h"
-
-class QAbstractButton;
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QStackedWidget;
 
 class RunesTestSetUpPage : public QWidget {
     Q_OBJECT
@@ -36,24 +31,19 @@ private slots:
     void cmdTestBack_Click(int index);
 
 private:
-    void buildSubjectStep();
-    void buildPositionStep();
-    void buildLevelStep();
-    // A step's frame with its instruction, lblCaptions index instruction, at the top.
-    std::pair<QFrame*, QGridLayout*> makeStep(const char* name, int instruction, const QString& text);
-    // A row of a step: the choice, and its description (lblCaptions index label) in the small
-    // frame fraCaptions index frame.
-    void addChoice(QGridLayout* grid, int row, QAbstractButton* choice, int frame, int label, const QString& title,
-                   const QString& text);
-    // The step's buttons below its rows: "Back" index back (none when -1) and "Next" index next.
-    void addButtons(QGridLayout* grid, int row, int back, int next);
+    struct Step;
+    struct Choice;
+    // Adds a step's frame: its instruction, a row per choice (the choice, and its description
+    // in a small frame beside it), and its buttons.
+    template <typename Button, std::size_t N>
+    void addStep(const Step& step, const std::array<Choice, N>& rows, std::array<Button*, N>& choices);
     // Picking option i of a pair sets *choice to i; unpicking it, to no choice.
     void holdPick(const std::array<QRadioButton*, 2>& options, int* choice);
 
     modLearnRunesTest::SetUpChoice m_choice;
 
     QStackedWidget* testSteps = nullptr;
-    std::array<QFrame*, 3> steps{}; // fraTestSubjects, fraTestType, fraTestLevel
+    std::array<QWidget*, 3> steps{}; // fraTestSubjects, fraTestType, fraTestLevel
     std::array<QRadioButton*, 2> optTestSubjects{};
     std::array<QCheckBox*, 3> chkTestType{};
     std::array<QRadioButton*, 2> optTestLevel{};
