@@ -32,11 +32,12 @@ struct StudyState {
 
     // Back to the first rune of the list; that rune, or -1 when the list is empty.
     int Restart();
-    // "Next >>": the next rune of the list, or PastLast on the last rune, where the position stays.
+    // "Next >>": the next rune of the list, or PastLast on the last rune, where the position
+    // stays; Stay while no list is built.
     StudyStep Next();
-    // "<< Back": the rune before, or BeforeFirst on the first rune, where the position stays.
+    // "<< Back": the rune before, or BeforeFirst on the first rune, where the position stays;
+    // Stay while no list is built.
     StudyStep Back();
-    // Stay, for both, while no list is built.
 };
 
 // The eight boxes of the settings page.

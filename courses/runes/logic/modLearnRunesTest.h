@@ -23,7 +23,7 @@ inline constexpr int PositionAsked = -1;
 
 enum class TestKind { Keywords, Meanings };
 
-// One question as the window shows it.
+// One question as a question page shows it.
 struct Question {
     int number = 0;
     int rune = 0;
