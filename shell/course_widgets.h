@@ -15,6 +15,8 @@
 
 #include "shell/wrapped_label.h"
 
+class QPlainTextEdit;
+
 namespace course_widgets {
 
 inline QString elementName(const char* array, int index)
@@ -53,6 +55,9 @@ inline QLabel* makeText(const QString& name, const QString& text, QWidget* paren
     label->setTextFormat(Qt::PlainText);
     return label;
 }
+
+// A text box that shows a text the user cannot change, with a scroll bar when it needs one.
+QPlainTextEdit* makeReadOnlyBox(const QString& name, QWidget* parent);
 
 // A push button of the course windows' usual width whose click runs slot (a member function
 // of receiver, or a function object living as long as receiver).

@@ -1,15 +1,11 @@
 #pragma once
 // The meaning test of the runes course, on a window of its own that takes the course
-// window's place during a run and hands the result list back to it at the end.
-#include <array>
-
+// window's place during a run and hands the result list back to it at the end. The window
+// shows the run's questions on a question page; the run decides and scores.
 #include "courses/runes/logic/modLearnRunesTest.h"
 #include "shell/child_window.h"
 
-class QFrame;
-class QLabel;
-class QPushButton;
-class OptionCheckBox;
+class RuneQuestionPage;
 
 class frmLearnRunesMeaningTest : public ChildWindow {
     Q_OBJECT
@@ -26,23 +22,14 @@ protected:
     void Form_Unload() override;
 
 private slots:
-    void chkMeaning_Click(int index);
-    void cmdNextQuestion1_Click();
+    void cmdNextQuestion1_Click(const modLearnRunesTest::Answer& answer);
 
 private:
-    void ShowMeaningQuestion();
     void finishRun(const QString& resultList);
 
     modLearnRunesTest::TestRun m_testRun;
-    modLearnRunesTest::TickCounter m_ticks;
     // True once the result list went back to the course window.
     bool m_runFinished = false;
 
-    std::array<OptionCheckBox*, 8> chkMeaning{};
-    std::array<QFrame*, 8> shaMeaning{};
-    QLabel* picMeaningTest = nullptr;
-    QLabel* lblMeaningTestStoneName = nullptr;
-    QLabel* lblMeaningTestQuestion = nullptr;
-    QLabel* lblMeaningTestCaption = nullptr;
-    QPushButton* cmdNextQuestion1 = nullptr;
+    RuneQuestionPage* question = nullptr;
 };

@@ -1,11 +1,6 @@
 #pragma once
 // Builders for the runes windows' own kinds of controls, beside the shared ones.
-#include <QCheckBox>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QString>
 #include <QWidget>
 

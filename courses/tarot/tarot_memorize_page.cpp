@@ -33,9 +33,9 @@ TarotMemorizePage::TarotMemorizePage(tarot::StudyRun& study, QWidget* parent) : 
     pictures->addWidget(picCardMemorize);
     pictures->addWidget(picCardMemorizeReversed);
 
-    txtNormalMeaning = tarot_widgets::makeReadOnlyBox(QStringLiteral("txtNormalMeaning"), this);
-    txtReverseMeaning = tarot_widgets::makeReadOnlyBox(QStringLiteral("txtReverseMeaning"), this);
-    txtKeywords = tarot_widgets::makeReadOnlyBox(QStringLiteral("txtKeywords"), this);
+    txtNormalMeaning = course_widgets::makeReadOnlyBox(QStringLiteral("txtNormalMeaning"), this);
+    txtReverseMeaning = course_widgets::makeReadOnlyBox(QStringLiteral("txtReverseMeaning"), this);
+    txtKeywords = course_widgets::makeReadOnlyBox(QStringLiteral("txtKeywords"), this);
     txtKeywords->setFixedHeight(txtKeywords->fontMetrics().lineSpacing() * 3 + 10);
     Label9 = tarot_widgets::makeCaption(QStringLiteral("Label9"), QStringLiteral("Card Meaning :"), txtNormalMeaning, this);
     Label17 = tarot_widgets::makeCaption(QStringLiteral("Label17"), QStringLiteral("Reverse Meaning"), txtReverseMeaning, this);

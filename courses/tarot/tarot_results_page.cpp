@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "courses/tarot/logic/test_report.h"
-#include "courses/tarot/tarot_widgets.h"
 #include "platform/message_box.h"
 #include "platform/save_file_dialog.h"
 #include "platform/text_file.h"
@@ -25,7 +24,7 @@ TarotResultsPage::TarotResultsPage(qreal reportPointSize, QWidget* parent) : QWi
     setObjectName(QStringLiteral("picResults"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    txtResult = tarot_widgets::makeReadOnlyBox(QStringLiteral("txtResult"), this);
+    txtResult = course_widgets::makeReadOnlyBox(QStringLiteral("txtResult"), this);
     txtResult->setAccessibleName(QStringLiteral("Test report"));
     txtResult->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtResult->setFont(fixed_columns::fixedColumnsFont(reportPointSize));

@@ -1,7 +1,6 @@
 #include "courses/tarot/tarot_widgets.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
 #include "shell/course_widgets.h"
 
@@ -26,17 +25,6 @@ QLabel* makeCardBox(const QString& name, const QString& accessibleName, QWidget*
     box->setAlignment(Qt::AlignCenter);
     box->setFocusPolicy(Qt::StrongFocus);
     box->setAccessibleName(accessibleName);
-    return box;
-}
-
-QPlainTextEdit* makeReadOnlyBox(const QString& name, QWidget* parent)
-{
-    auto* box = course_widgets::named(new QPlainTextEdit(parent), name);
-    box->setReadOnly(true);
-    box->setTabChangesFocus(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Read-only boxes still take the focus, so that the keyboard and screen readers reach them.
-    box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     return box;
 }
 

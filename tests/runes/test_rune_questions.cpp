@@ -281,7 +281,9 @@ private slots:
                     QVERIFY(run.CorrectAnswers.contains(tableOf(position)[rune]));
 
             QList<bool> ticks;
+            Answer answer;
             for (const QString& option : q.options) {
+                answer.Ticked[std::size_t(ticks.size())] = own.contains(option);
                 ticks << own.contains(option);
                 if (!own.contains(option) && nonReversible)
                     for (int other = 0; other < RuneCount; ++other)
@@ -291,7 +293,7 @@ private slots:
             QCOMPARE(ticks.count(true), 4);
             QCOMPARE(QSet<QString>(q.options.begin(), q.options.end()).size(), AdvancedOptions);
             run.TotalScore = 0;
-            const AnswerCheck check = run.CheckAnswer(1, q.options, ticks);
+            const AnswerCheck check = run.CheckAnswer(1, answer);
             QVERIFY(check.accepted());
             QCOMPARE(check.score, 4);
             QCOMPARE(run.QuestionResults[0], QStringLiteral("4 Correct Out of 4"));

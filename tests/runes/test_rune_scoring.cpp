@@ -11,14 +11,24 @@ using namespace modLearnRunesTest;
 
 namespace {
 
-const QStringList Captions{"A", "B", "C", "D", "E", "F", "G", "H"};
+const QStringList Options{"A", "B", "C", "D", "E", "F", "G", "H"};
 
-QList<bool> ticksAt(const QList<int>& ticked)
+Answer answerAt(const QList<int>& ticked)
 {
-    QList<bool> ticks(8, false);
+    Answer answer;
     for (int i : ticked)
-        ticks[i] = true;
-    return ticks;
+        answer.Ticked[std::size_t(i)] = true;
+    return answer;
+}
+
+// The options of the question on screen whose texts are (or are not) correct answers.
+QList<int> optionsWhere(const Question& q, bool correct)
+{
+    QList<int> found;
+    for (int i = 0; i < q.options.size(); ++i)
+        if (q.correctAnswers.contains(q.options[i]) == correct)
+            found << i;
+    return found;
 }
 
 // The 24 question lines of the golden list below: Othala first, then Fehu .. Dagaz.
@@ -87,10 +97,11 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QString, message);
         run.TestLevel = level;
+        run.AnswerChoices = Options.mid(0, run.OptionCount());
         run.CorrectAnswers = level == BeginnerLevel ? QStringList{"B"} : QStringList{"A", "B", "G", "H"};
         run.QuestionResults[4] = QStringLiteral("before");
         run.TotalScore = 7;
-        const AnswerCheck check = run.CheckAnswer(5, Captions, ticksAt(ticked));
+        const AnswerCheck check = run.CheckAnswer(5, answerAt(ticked));
         QCOMPARE(check.message, message);
         if (!message.isEmpty()) {
             // A refused answer scores nothing and leaves the question as it was.
@@ -126,9 +137,10 @@ private slots:
         QFETCH(int, score);
         QFETCH(QString, result);
         run.TestLevel = level;
+        run.AnswerChoices = Options.mid(0, run.OptionCount());
         run.CorrectAnswers = correct;
         run.TotalScore = 10;
-        const AnswerCheck check = run.CheckAnswer(24, Captions, ticksAt(ticked));
+        const AnswerCheck check = run.CheckAnswer(24, answerAt(ticked));
         QVERIFY(check.accepted());
         QCOMPARE(check.score, score);
         QCOMPARE(run.QuestionScore, score);
@@ -136,57 +148,77 @@ private slots:
         QCOMPARE(run.TotalScore, 10 + score);
     }
 
-    void captionsCompareExactly()
+    void optionTextsCompareExactly()
     {
         run.TestLevel = BeginnerLevel;
         run.CorrectAnswers = QStringList{"Knowledge"};
-        const QStringList captions{"knowledge", "Knowledge ", "Know", "Fire", "Joy"};
-        for (int i = 0; i < captions.size(); ++i)
-            QCOMPARE(run.CheckAnswer(1, captions, ticksAt({i})).score, 0);
+        run.AnswerChoices = QStringList{"knowledge", "Knowledge ", "Know", "Fire", "Joy"};
+        for (int i = 0; i < run.AnswerChoices.size(); ++i)
+            QCOMPARE(run.CheckAnswer(1, answerAt({i})).score, 0);
     }
 
-    void pressNextRunsAWholeRun_data()
+    void runScoresFromIndicesAlone_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("total");
-        QTest::newRow("keywords beginner") << int(TestKind::Keywords) << BeginnerLevel << "24 Correct Out Of  24 Keywords";
-        QTest::newRow("keywords advanced") << int(TestKind::Keywords) << AdvancedLevel << "96 Correct Out Of  96 Keywords";
-        QTest::newRow("meanings beginner") << int(TestKind::Meanings) << BeginnerLevel << "24 Correct Out Of  24 Descriptions";
-        QTest::newRow("meanings advanced") << int(TestKind::Meanings) << AdvancedLevel << "96 Correct Out Of  96 Descriptions";
+        // Questions 3, 6, .. 24 are answered wrong: none right at Beginner, two of four at Advanced.
+        QTest::newRow("keywords beginner") << int(TestKind::Keywords) << BeginnerLevel << "16 Correct Out Of  24 Keywords";
+        QTest::newRow("keywords advanced") << int(TestKind::Keywords) << AdvancedLevel << "80 Correct Out Of  96 Keywords";
+        QTest::newRow("meanings beginner") << int(TestKind::Meanings) << BeginnerLevel << "16 Correct Out Of  24 Descriptions";
+        QTest::newRow("meanings advanced") << int(TestKind::Meanings) << AdvancedLevel << "80 Correct Out Of  96 Descriptions";
     }
 
-    void pressNextRunsAWholeRun()
+    // A whole run with no widget: the run builds each question, the answers are option indices,
+    // and the run scores them from its own options and writes the result list.
+    void runScoresFromIndicesAlone()
     {
         QFETCH(int, kind);
         QFETCH(int, level);
         QFETCH(QString, total);
+        modLearnRunes::FillRuneTables();
         const TestKind test = TestKind(kind);
+        const bool beginner = level == BeginnerLevel;
         int& number = test == TestKind::Keywords ? run.KeywordQuestionNo : run.MeaningQuestionNo;
+        run.ShuffleQuestionOrder();
         run.TestLevel = level;
+        run.StonePositions = {PositionAsked, PositionAsked, PositionAsked, 0};
         number = 0;
         run.QuestionScore = 3;
         run.TotalScore = 50;
-        for (int i = 1; i <= 24; ++i)
-            run.QuestionOrder[i] = 24 - i;
 
         // The first press clears the scores and asks question 1, checking nothing.
-        NextPress press = run.PressNext(test, Captions, ticksAt({}));
+        NextPress press = run.PressNext(test, answerAt({0, 1}));
         QCOMPARE(press.outcome, NextPress::ShowQuestion);
         QCOMPARE(number, 1);
         QCOMPARE(run.TotalScore, 0);
         QCOMPARE(run.QuestionScore, 0);
 
-        const QList<int> right = level == BeginnerLevel ? QList<int>{0} : QList<int>{0, 1, 2, 3};
-        run.CorrectAnswers = level == BeginnerLevel ? QStringList{"A"} : QStringList{"A", "B", "C", "D"};
+        QStringList expectedLines;
         for (int question = 1; question <= 24; ++question) {
-            // A refused press keeps the question.
-            press = run.PressNext(test, Captions, ticksAt({5, 6}));
+            const Question q = press.question;
+            QCOMPARE(q.number, question);
+            QCOMPARE(q.rune, run.QuestionOrder[question]);
+            QCOMPARE(q.options.size(), beginner ? BeginnerOptions : AdvancedOptions);
+            const QList<int> right = optionsWhere(q, true);
+            const QList<int> wrong = optionsWhere(q, false);
+            QCOMPARE(right.size(), beginner ? 1 : AdvancedAnswers);
+
+            // A refused press keeps the question and scores nothing.
+            press = run.PressNext(test, answerAt(beginner ? QList<int>{} : right.mid(0, 3)));
             QCOMPARE(press.outcome, NextPress::Refused);
             QVERIFY(!press.message.isEmpty());
             QCOMPARE(number, question);
 
-            press = run.PressNext(test, Captions, ticksAt(right));
+            const bool answeredRight = question % 3 != 0;
+            const QList<int> ticked = beginner ? (answeredRight ? right : wrong.mid(0, 1))
+                                               : (answeredRight ? right : right.mid(0, 2) + wrong.mid(0, 2));
+            const int score = answeredRight ? (beginner ? 1 : 4) : (beginner ? 0 : 2);
+            press = run.PressNext(test, answerAt(ticked));
+            QCOMPARE(run.QuestionResults[question - 1],
+                     QStringLiteral("%1 Correct Out of %2").arg(score).arg(beginner ? 1 : 4));
+            expectedLines << QStringLiteral("%1.").arg(question, 2, 10, QLatin1Char('0')) + QString(10, QLatin1Char(' '))
+                                 + q.stoneName.leftJustified(30) + run.QuestionResults[question - 1];
             if (question < 24) {
                 QCOMPARE(press.outcome, NextPress::ShowQuestion);
                 QCOMPARE(number, question + 1);
@@ -194,8 +226,8 @@ private slots:
         }
         QCOMPARE(press.outcome, NextPress::ShowResults);
         QCOMPARE(number, 24);
-        QVERIFY(press.resultList.endsWith(QLatin1String("\r\n") + total));
-        QVERIFY(press.resultList.startsWith(QStringLiteral("01.          Othala ")));
+        expectedLines << QString(99, QLatin1Char('-')) << total;
+        QCOMPARE(press.resultList.split(QStringLiteral("\r\n")), expectedLines);
         QCOMPARE(run.QuestionScore, 0);
         QCOMPARE(run.TotalScore, 0);
     }

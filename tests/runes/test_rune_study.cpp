@@ -1,4 +1,4 @@
-// Study list, stored study settings and goal files of the runes course.
+// Study list and its steps, stored study settings and goal files of the runes course.
 #include "../../courses/runes/logic/modLearnRunesGoals.h"
 #include "../../courses/runes/logic/modLearnRunesStudy.h"
 #include "../common/fixtures.h"
@@ -68,6 +68,50 @@ private slots:
         QCOMPARE(QList<int>(study.StudyList.begin(), study.StudyList.end()), list);
         for (int r = 0; r < 24; ++r)
             QCOMPARE(study.RuneFlags[r], aetts[r / 8] ? r : -1);
+    }
+
+    void studySteps_data()
+    {
+        QTest::addColumn<Ticks>("aetts");
+        QTest::addColumn<QString>("presses"); // N: "Next >>", B: "<< Back"
+        QTest::addColumn<QStringList>("steps"); // the rune shown, "last", "first" or "stay"
+        QTest::addColumn<int>("position");
+        QTest::newRow("second aett to its end")
+            << Ticks{false, true, false} << "NNNNNNNN" << QStringList{"9", "10", "11", "12", "13", "14", "15", "last"} << 7;
+        QTest::newRow("back after the end") << Ticks{false, true, false} << "NNNNNNNNNB"
+                                            << QStringList{"9", "10", "11", "12", "13", "14", "15", "last", "last", "14"}
+                                            << 6;
+        QTest::newRow("first and third") << Ticks{true, false, true} << "NNNNNNNN"
+                                          << QStringList{"1", "2", "3", "4", "5", "6", "7", "16"} << 8;
+        QTest::newRow("back to the first") << Ticks{true, true, true} << "NBB" << QStringList{"1", "0", "first"} << 0;
+        QTest::newRow("back on the first") << Ticks{true, true, true} << "BN" << QStringList{"first", "1"} << 1;
+        QTest::newRow("no list") << Ticks{false, false, false} << "NB" << QStringList{"stay", "stay"} << 0;
+    }
+
+    // Where "Next >>" and "<< Back" go from the first rune of a fresh list.
+    void studySteps()
+    {
+        QFETCH(Ticks, aetts);
+        QFETCH(QString, presses);
+        QFETCH(QStringList, steps);
+        QFETCH(int, position);
+        StudyState study;
+        study.BuildStudyList({aetts[0], aetts[1], aetts[2]});
+        study.StudyPosition = 5;
+        QCOMPARE(study.Restart(), study.StudyList.empty() ? -1 : study.StudyList.front());
+        QCOMPARE(study.StudyPosition, 0);
+        QStringList taken;
+        for (const QChar press : presses) {
+            const StudyStep step = press == QLatin1Char('N') ? study.Next() : study.Back();
+            switch (step.outcome) {
+            case StudyStep::ShowRune: taken << QString::number(step.rune); break;
+            case StudyStep::PastLast: taken << QStringLiteral("last"); break;
+            case StudyStep::BeforeFirst: taken << QStringLiteral("first"); break;
+            case StudyStep::Stay: taken << QStringLiteral("stay"); break;
+            }
+        }
+        QCOMPARE(taken, steps);
+        QCOMPARE(study.StudyPosition, position);
     }
 
     // The names and texts stored files hold; a renamed value would lose every user's choice.

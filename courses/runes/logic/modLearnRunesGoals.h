@@ -1,11 +1,10 @@
 #pragma once
-// The two goal files of the runes course, Goal1.txt and Goal2.txt among the user's files
-// (platform::UserDataFile; goal = 1 or 2): plain text in the system encoding with CR LF line ends.
+// The two goal files of the runes course, Goal1.txt and Goal2.txt (goal = 1 or 2), in the
+// folder of the user's files: the program folder in a portable run, $XDG_DATA_HOME/orvanel in
+// an installed one. Plain text in the system encoding with CR LF line ends.
 #include <QByteArray>
 #include <QString>
 #include <optional>
-
-#include "platform/whole_file.h"
 
 namespace modLearnRunes {
 
@@ -20,9 +19,6 @@ QString ReadGoalText(int goal);
 // blanks and line breaks (blanks are character 32 only), its line breaks as CR LF, then CR LF.
 QString GoalFileContent(const QString& boxText);
 
-// "Goal 1 could not be saved to <file>: <reason>."
-QString GoalNotSavedMessage(int goal, const platform::WholeFileWrite& write);
-
 // One goal file as its box uses it. It remembers the text the box was loaded with and the
 // file's bytes at that time, so that saving a text the user did not change writes those bytes
 // again: bytes that are not text in the system encoding survive an unchanged save.
@@ -32,9 +28,8 @@ public:
 
     // Creates a missing file with its default line, then reads it; the text for the box.
     QString Load();
-    // Saves the box's text; when the file could not be written it keeps its old bytes, and the
-    // result says why.
-    platform::WholeFileWrite Save(const QString& boxText);
+    // Saves the box's text; false when the file could not be written.
+    bool Save(const QString& boxText);
 
 private:
     int m_goal;

@@ -39,6 +39,33 @@ void StudyState::BuildStudyList(const std::array<bool, 3>& aettTicked)
             StudyList.push_back(rune);
 }
 
+int StudyState::Restart()
+{
+    StudyPosition = 0;
+    return StudyList.empty() ? -1 : StudyList.front();
+}
+
+StudyStep StudyState::Next()
+{
+    const int count = int(StudyList.size());
+    if (count == 0)
+        return {};
+    if (++StudyPosition < count)
+        return {StudyStep::ShowRune, StudyList[std::size_t(StudyPosition)]};
+    StudyPosition = count - 1;
+    return {StudyStep::PastLast};
+}
+
+StudyStep StudyState::Back()
+{
+    if (StudyList.empty())
+        return {};
+    if (--StudyPosition >= 0 && StudyPosition < int(StudyList.size()))
+        return {StudyStep::ShowRune, StudyList[std::size_t(StudyPosition)]};
+    StudyPosition = 0;
+    return {StudyStep::BeforeFirst};
+}
+
 StudySettings StudySettings::allTicked()
 {
     StudySettings s;

@@ -10,7 +10,15 @@
 
 namespace modLearnRunes {
 
-// The study list of the course window and where the study view stands in it.
+// What a press of a step button of the study view leads to.
+struct StudyStep {
+    enum Outcome { Stay, ShowRune, PastLast, BeforeFirst };
+    Outcome outcome = Stay;
+    int rune = -1; // ShowRune: the rune to show
+};
+
+// The study list of the course window and where the study view stands in it. The study view
+// shows the runes these rules give it.
 struct StudyState {
     // Working table of the list builder: the rune number, or -1 for a rune whose aett is not ticked.
     std::array<int, 24> RuneFlags{};
@@ -21,6 +29,15 @@ struct StudyState {
 
     // Builds StudyList from the ticked aetts.
     void BuildStudyList(const std::array<bool, 3>& aettTicked);
+
+    // Back to the first rune of the list; that rune, or -1 when the list is empty.
+    int Restart();
+    // "Next >>": the next rune of the list, or PastLast on the last rune, where the position
+    // stays; Stay while no list is built.
+    StudyStep Next();
+    // "<< Back": the rune before, or BeforeFirst on the first rune, where the position stays;
+    // Stay while no list is built.
+    StudyStep Back();
 };
 
 // The eight boxes of the settings page.

@@ -291,12 +291,12 @@ Question TestRun::BuildMeaningQuestion()
     return finishQuestion(q);
 }
 
-AnswerCheck TestRun::CheckAnswer(int questionNo, const QStringList& captions, const QList<bool>& ticked)
+AnswerCheck TestRun::CheckAnswer(int questionNo, const Answer& answer)
 {
     AnswerCheck check;
-    const int shown = std::min<int>({OptionCount(), int(captions.size()), int(ticked.size())});
+    const int shown = OptionCount();
     for (int i = 0; i < shown; ++i)
-        if (ticked[i])
+        if (answer.Ticked[std::size_t(i)])
             ++check.tickedCount;
     if (TestLevel == BeginnerLevel) {
         if (check.tickedCount > 1)
@@ -312,13 +312,13 @@ AnswerCheck TestRun::CheckAnswer(int questionNo, const QStringList& captions, co
     if (!check.accepted())
         return check;
 
-    // One point for every correct answer that a ticked caption equals, character by character.
+    // One point for every correct answer that a ticked option's text equals, character by character.
     const int answers = TestLevel == BeginnerLevel ? 1 : AdvancedAnswers;
-    for (int i = 0; i < shown; ++i) {
-        if (!ticked[i])
+    for (int i = 0; i < shown && i < AnswerChoices.size(); ++i) {
+        if (!answer.Ticked[std::size_t(i)])
             continue;
         for (int a = 0; a < answers && a < CorrectAnswers.size(); ++a)
-            if (captions[i] == CorrectAnswers[a])
+            if (AnswerChoices[i] == CorrectAnswers[a])
                 ++check.score;
     }
     QuestionScore = check.score;
@@ -329,26 +329,24 @@ AnswerCheck TestRun::CheckAnswer(int questionNo, const QStringList& captions, co
     return check;
 }
 
-NextPress TestRun::PressNext(TestKind kind, const QStringList& captions, const QList<bool>& ticked)
+NextPress TestRun::PressNext(TestKind kind, const Answer& answer)
 {
     NextPress press;
     int& n = kind == TestKind::Keywords ? KeywordQuestionNo : MeaningQuestionNo;
     if (n <= 0) {
         QuestionScore = 0;
         TotalScore = 0;
-        n = 1;
-        press.outcome = NextPress::ShowQuestion;
-        return press;
-    }
-    const AnswerCheck check = CheckAnswer(n, captions, ticked);
-    press.tickedCount = check.tickedCount;
-    if (!check.accepted()) {
-        press.message = check.message;
-        return press;
+    } else {
+        const AnswerCheck check = CheckAnswer(n, answer);
+        if (!check.accepted()) {
+            press.message = check.message;
+            return press;
+        }
     }
     if (n < QuestionCount) {
-        ++n;
+        n = std::max(n, 0) + 1;
         press.outcome = NextPress::ShowQuestion;
+        press.question = kind == TestKind::Keywords ? BuildKeywordQuestion() : BuildMeaningQuestion();
         return press;
     }
     press.resultList = ResultListText(kind);

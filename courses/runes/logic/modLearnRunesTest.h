@@ -1,8 +1,8 @@
 #pragma once
 // State and rules of a runes test run, for the keyword page of the course window and the
 // meaning-test window: question order, question builders, answer check, scoring and the
-// result list. Each window owns the run it shows; the windows show what the run decides.
-#include <QList>
+// result list. Each window owns the run it shows; its question page shows what the run decides
+// and hands back the ticked options by index, which the run scores from its own options.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -23,7 +23,7 @@ inline constexpr int PositionAsked = -1;
 
 enum class TestKind { Keywords, Meanings };
 
-// One question as the window shows it.
+// One question as a question page shows it.
 struct Question {
     int number = 0;
     int rune = 0;
@@ -40,6 +40,11 @@ struct Question {
 QString KeywordsLine(int rune);         // "Keywords: Wealth, Mobility, Fulfillment, Intuition"
 QString AlternativeNamesLine(int rune); // "Also known as: Faihu, Foeh, Fe"
 
+// What the user gave as the answer to the question on screen: the ticked option boxes, by index.
+struct Answer {
+    std::array<bool, AdvancedOptions> Ticked{};
+};
+
 // The outcome of checking the ticks of the question on screen.
 struct AnswerCheck {
     QString message; // empty when the ticks were accepted
@@ -53,15 +58,15 @@ struct NextPress {
     enum Outcome { Refused, ShowQuestion, ShowResults };
     Outcome outcome = Refused;
     QString message;    // Refused: the message to show
+    Question question;  // ShowQuestion: the question to show
     QString resultList; // ShowResults: the list to write
-    int tickedCount = 0;
 };
 
-// The window-level tick counters of a test page.
+// The tick counter of a question page: clicks that left a box ticked since the last press of
+// "Next". (The ticked boxes counted at a press are the run's, in AnswerCheck.)
 struct TickCounter {
-    int TickCount = 0;   // clicks that left a box ticked since the last press of "Next"
-    int TickedCount = 0; // ticked boxes counted at the last press of "Next"
-    void reset() { TickCount = TickedCount = 0; }
+    int TickCount = 0;
+    void reset() { TickCount = 0; }
     // Counts a change of an option box; true when the focus should now move to "Next", which
     // is when the ticks reach the number the question asks for.
     bool click(bool nowTicked, int requiredTicks);
@@ -107,15 +112,16 @@ public:
     // alternative names as one line each, until there are four.
     QStringList AdvancedMeaningAnswers(int rune) const;
 
-    // Checks and scores the ticks against CorrectAnswers. captions and ticked hold every option
-    // box (hidden ones too); only the boxes shown at the run's level count. On acceptance the
-    // result text goes into entry questionNo - 1 of QuestionResults and the score into TotalScore.
-    AnswerCheck CheckAnswer(int questionNo, const QStringList& captions, const QList<bool>& ticked);
+    // Checks the ticks and scores them: a ticked option scores a point for each entry of
+    // CorrectAnswers that its text in AnswerChoices equals. Only the options shown at the run's
+    // level count. On acceptance the result text goes into entry questionNo - 1 of
+    // QuestionResults and the score into TotalScore.
+    AnswerCheck CheckAnswer(int questionNo, const Answer& answer);
 
-    // A press of "Next": the first press of a run clears the scores and moves to question 1;
-    // later presses check the question on screen and move on, and the press on question 24 gives
-    // the result list and clears the scores again.
-    NextPress PressNext(TestKind kind, const QStringList& captions, const QList<bool>& ticked);
+    // A press of "Next": the first press of a run clears the scores and builds question 1;
+    // later presses check the question on screen and build the next, and the press on
+    // question 24 gives the result list and clears the scores again.
+    NextPress PressNext(TestKind kind, const Answer& answer);
 
     // The result list of the run (lines end in CR LF, except the last).
     QString ResultListText(TestKind kind) const;

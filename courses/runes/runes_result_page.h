@@ -1,0 +1,15 @@
+#pragma once
+// The result page of the runes window (picTestResult): the result list of the last keyword or
+// meaning run, in fixed columns, under its title.
+#include <QPlainTextEdit>
+
+class RunesResultPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit RunesResultPage(QWidget* parent = nullptr);
+
+    void ShowResultList(const QString& resultList);
+
+private:
+    QPlainTextEdit* txtResult = nullptr;
+};
