@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/whole_file.h"
+
 namespace modLearnRunes {
 
 QString GoalFilePath(int goal);
@@ -19,6 +21,9 @@ QString ReadGoalText(int goal);
 // blanks and line breaks (blanks are character 32 only), its line breaks as CR LF, then CR LF.
 QString GoalFileContent(const QString& boxText);
 
+// "Goal 1 could not be saved to <file>: <reason>."
+QString GoalNotSavedMessage(int goal, const platform::WholeFileWrite& write);
+
 // One goal file as its box uses it. It remembers the text the box was loaded with and the
 // file's bytes at that time, so that saving a text the user did not change writes those bytes
 // again: bytes that are not text in the system encoding survive an unchanged save.
@@ -28,8 +33,9 @@ public:
 
     // Creates a missing file with its default line, then reads it; the text for the box.
     QString Load();
-    // Saves the box's text; false when the file could not be written.
-    bool Save(const QString& boxText);
+    // Saves the box's text; when the file could not be written it keeps its old bytes, and the
+    // result says why.
+    platform::WholeFileWrite Save(const QString& boxText);
 
 private:
     int m_goal;
