@@ -9,6 +9,8 @@
 #include <malloc.h>
 #endif
 
+#include "platform/plain_containers.h"
+#include "platform/screen_reader_states.h"
 #include "shell/contrast_style.h"
 #include "shell/shell_resources.h"
 
@@ -18,6 +20,8 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("net.orvanel.orvanel"));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallContrastStyle();
+    platform::FollowShownWidgets(qApp);
+    platform::InstallPlainContainers();
 }
 
 void SetApplicationIcon()
