@@ -44,6 +44,30 @@ const QString ObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
 const QString RootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 const QString BridgeConnection = QStringLiteral("a11y");
 
+// The bus path of the widget's accessible object on Qt's connection, or "" when no reader
+// listens or the widget has no interface.
+QString busPath(QObject* widget, QDBusConnection& bus)
+{
+    if (!QAccessible::isActive() || !bus.isConnected())
+        return {};
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface || !iface->isValid() || iface->role() == QAccessible::Application)
+        return {};
+    return ObjectPathPrefix + QString::number(QAccessible::uniqueId(iface));
+}
+
+QDBusMessage objectEvent(const QString& path, const QString& member, const QString& kind, int detail,
+                         const QVariant& data, const QString& appService)
+{
+    static const bool registered = (qDBusRegisterMetaType<BusObject>(), true);
+    Q_UNUSED(registered);
+    QDBusMessage message =
+        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), member);
+    const BusObject application{appService, QDBusObjectPath(RootPath)};
+    message << kind << detail << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariant::fromValue(application);
+    return message;
+}
+
 class ShowFollower : public QObject {
 public:
     explicit ShowFollower(QObject* parent) : QObject(parent) {}
@@ -52,7 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() && QAccessible::isActive())
+        if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType())
             tell(static_cast<QWidget*>(watched), type == QEvent::Show);
         return false;
     }
@@ -61,13 +85,8 @@ private:
     static void tell(QWidget* widget, bool visible)
     {
         QDBusConnection bus(BridgeConnection);
-        if (!bus.isConnected())
-            return;
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-        if (!iface || !iface->isValid() || iface->role() == QAccessible::Application)
-            return;
-        const QString path = ObjectPathPrefix + QString::number(QAccessible::uniqueId(iface));
-        bus.send(platform::VisibleStateSignal(path, visible, bus.baseService()));
+        if (const QString path = busPath(widget, bus); !path.isEmpty())
+            bus.send(platform::VisibleStateSignal(path, visible, bus.baseService()));
     }
 };
 
@@ -80,17 +99,24 @@ void FollowShownWidgets(QObject* application)
     application->installEventFilter(new ShowFollower(application));
 }
 
+void TellDescription(QObject* widget, const QString& text)
+{
+    QDBusConnection bus(BridgeConnection);
+    if (const QString path = busPath(widget, bus); !path.isEmpty())
+        bus.send(DescriptionSignal(path, text, bus.baseService()));
+}
+
 QDBusMessage VisibleStateSignal(const QString& path, bool visible, const QString& appService)
 {
-    static const bool registered = (qDBusRegisterMetaType<BusObject>(), true);
-    Q_UNUSED(registered);
-    QDBusMessage message = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                      QStringLiteral("StateChanged"));
     const BusObject self{appService, QDBusObjectPath(path)};
-    const BusObject application{appService, QDBusObjectPath(RootPath)};
-    message << QStringLiteral("visible") << int(visible) << 0
-            << QVariant::fromValue(QDBusVariant(QVariant::fromValue(self))) << QVariant::fromValue(application);
-    return message;
+    return objectEvent(path, QStringLiteral("StateChanged"), QStringLiteral("visible"), int(visible),
+                       QVariant::fromValue(self), appService);
+}
+
+QDBusMessage DescriptionSignal(const QString& path, const QString& text, const QString& appService)
+{
+    return objectEvent(path, QStringLiteral("PropertyChange"), QStringLiteral("accessible-description"), 0, text,
+                       appService);
 }
 
 } // namespace platform

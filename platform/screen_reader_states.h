@@ -15,8 +15,15 @@ namespace platform {
 // while no screen reader listens.
 void FollowShownWidgets(QObject* application);
 
+// Tells a listening screen reader that the widget's description is now text. Qt's own notice
+// carries no text, and readers speak the new description of the object under focus (a list's
+// new entry, say) only from the notice.
+void TellDescription(QObject* widget, const QString& text);
+
 // The bus signal that tells the reader the accessible object at path is visible or not.
 // appService is the bus name of the application's accessibility connection.
 QDBusMessage VisibleStateSignal(const QString& path, bool visible, const QString& appService);
+// The bus signal that tells the reader the description of the object at path is now text.
+QDBusMessage DescriptionSignal(const QString& path, const QString& text, const QString& appService);
 
 } // namespace platform
