@@ -26,7 +26,7 @@
 namespace platform {
 namespace {
 
-Q_LOGGING_CATEGORY(modulesLog, "orvanel.modules", QtInfoMsg)
+Q_LOGGING_CATEGORY(modulesLog, "orvanel.modules")
 
 // The modules loaded so far, kept loaded for the life of the program.
 QHash<QString, std::shared_ptr<QLibrary>>& loaded()
