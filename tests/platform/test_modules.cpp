@@ -7,8 +7,10 @@
 #include <QTest>
 #include <QTextDocument>
 #include <cstring>
-#include <link.h>
 #include <memory>
+#ifdef Q_OF_ELF
+#include <link.h>
+#endif
 
 #include "fake_print_queues.h"
 #include "fixtures.h"
@@ -65,6 +67,7 @@ Lookup lookUpPrinting(const QString& folder)
 // Changes to one field of a sound module's ELF headers, or a cut inside its last segment.
 enum class Patch { CutInsideSegments, Class32, OtherProcessor, OtherByteOrder, Executable, ProgramHeadersOut, SegmentOut, SectionHeadersOut };
 
+#ifdef Q_OF_ELF
 using Ehdr = ElfW(Ehdr);
 using Phdr = ElfW(Phdr);
 
@@ -130,6 +133,7 @@ QByteArray patched(QByteArray elf, Patch patch)
     put(elf, 0, header);
     return elf;
 }
+#endif
 
 } // namespace
 
@@ -201,6 +205,9 @@ private slots:
     {
         QFETCH(Patch, patch);
         QFETCH(QString, reason);
+#ifndef Q_OF_ELF
+        QSKIP("modules are not ELF files here");
+#else
         QTemporaryDir folder;
         const QByteArray sound = builtModule(platform::PrintingModule);
         QVERIFY(sound.size() > static_cast<qsizetype>(sizeof(Ehdr)));
@@ -210,6 +217,7 @@ private slots:
         const Lookup lookup = lookUpPrinting(folder.path());
         QVERIFY(!lookup.found);
         QVERIFY(!lookup.printed);
+#endif
     }
 
     void aMissingModuleNamesThePlacesLookedIn()
