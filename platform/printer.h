@@ -14,7 +14,8 @@ class PrintQueues;
 
 // Prints the whole document on the default printer, paginated to its page size. False when
 // there is no default printer, the job could not be sent (the print system refused it, or the
-// printer is stopped) or the printing module is missing; it never throws.
+// printer is stopped) or the printing module is missing, damaged or of another build; it never
+// throws.
 bool PrintDocument(const QTextDocument& document, const QString& jobName = QString());
 
 using PrintHandler = std::function<bool(const QTextDocument& document, const QString& jobName)>;

@@ -4,7 +4,9 @@
 #   file validates and its Icon is in the hicolor theme at 48, 128 and 256 px (PNGs of those
 #   sizes); the AppStream metadata validates and names this version as its release; the
 #   printing and card database modules lie where the program looks for installed modules (a
-#   folder relative to bin/).
+#   folder relative to bin/); the manual page share/man/man1/orvanel.1 is this version's (and
+#   man reads it without a warning, where man is installed); share/doc/orvanel/copyright is
+#   in Debian's machine-readable form.
 # Usage: check_install.sh <cmake> <build folder> <project version> <app id> <modules folder from bin/>
 set -uo pipefail
 cmake=$1 build=$2 version=$3 app_id=$4 modules=$5
@@ -86,8 +88,32 @@ else
     [ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', the project's version $version"
 fi
 
+manual=$prefix/share/man/man1/orvanel.1
+if [ ! -f "$manual" ]; then
+    fail "share/man/man1/orvanel.1 is missing"
+else
+    title=$(head -n 1 "$manual")
+    [[ $title == ".TH ORVANEL 1 "*"\"Orvanel $version\""* ]] ||
+        fail "the manual page's title line is not for orvanel(1) version $version: $title"
+    grep -q '^\.SH NAME$' "$manual" && grep -q '^orvanel \\- ' "$manual" ||
+        fail "the manual page has no NAME section for orvanel"
+    if command -v man >/dev/null; then
+        report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+        [ -z "$report" ] || fail "man --warnings $manual:"$'\n'"$report"
+    fi
+fi
+
+copyright=$prefix/share/doc/orvanel/copyright
+if [ ! -f "$copyright" ]; then
+    fail "share/doc/orvanel/copyright is missing"
+else
+    head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "share/doc/orvanel/copyright is not in Debian's machine-readable format"
+    grep -q '^Files: \*$' "$copyright" || fail "share/doc/orvanel/copyright has no paragraph for all files"
+fi
+
 if [ $failures -ne 0 ]; then
     echo "$failures installed-layout check(s) failed" >&2
     exit 1
 fi
-echo "installed layout in order: bin/orvanel, its modules, share/orvanel/learn.dll, $app_id desktop file, icons and metainfo"
+echo "installed layout in order: bin/orvanel, its modules, share/orvanel/learn.dll, $app_id desktop file, icons and metainfo, manual page, copyright"

@@ -25,5 +25,6 @@ inline constexpr char CardDatabaseModule[] = "orvanel-carddb";
 inline constexpr char CardDatabaseEntry[] = "orvanelCardDatabaseEngine";
 using CardDatabaseEngineEntry = const CardDatabaseEngine* (*)();
 
-// The engine from the module, loaded on first use; null when the module is missing.
+// The engine from the module, loaded on first use; null when the module is missing, damaged
+// or of another build.
 const CardDatabaseEngine* cardDatabaseEngine();

@@ -67,7 +67,7 @@ bool modDB::OpenConnection(DbConnection& connection, const QString& path)
     const CardDatabaseEngine* engine = cardDatabaseEngine();
     if (!engine)
         return fail(QStringLiteral("The card database cannot be opened:\n%1\n(%2)")
-                        .arg(nativePath(path), QStringLiteral("the program's card database module is missing")));
+                        .arg(nativePath(path), QStringLiteral("the program's card database module is missing or damaged")));
     const QString name = QStringLiteral("learn-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (QString problem; !engine->open(path, name, problem))
         return fail(problem);

@@ -6,7 +6,8 @@
 // a false result with a text for the user in lastError():
 // - a missing file, a folder in its place, a file that cannot be read, an empty (0 byte) file,
 //   a file that is not an SQLite database, a database without tblCards or tblKeywords or
-//   without one of their fields: OpenConnection fails and the connection stays closed;
+//   without one of their fields, or a card database module that is missing, damaged or of
+//   another build: OpenConnection fails and the connection stays closed;
 // - a query that fails, or no open connection: OpenRecordset fails and the recordset stays
 //   closed and empty;
 // - a card set the course cannot run on (no cards, fewer than six, a card with fewer than
