@@ -1,9 +1,11 @@
 #pragma once
 // The answers of a question page: rows of an option button beside a ChoiceTextBox, in a
 // column that scrolls as a whole when the texts need more room than the page has, so each
-// box can show its whole text.
+// box can show its whole text. The column scrolls to the row whose option takes the focus,
+// by Tab or by the arrow keys.
 #include <QScrollArea>
 #include <utility>
+#include <vector>
 
 class ChoiceTextBox;
 class QGridLayout;
@@ -19,8 +21,12 @@ public:
     // which shows at least minimumLines lines.
     std::pair<QRadioButton*, ChoiceTextBox*> addRow(const char* optionArray, const char* boxArray, int minimumLines);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* m_column;
     QGridLayout* m_rows;
-    int m_count = 0;
+    // Each row's option button and box, in row order.
+    std::vector<std::pair<QRadioButton*, ChoiceTextBox*>> m_rowWidgets;
 };

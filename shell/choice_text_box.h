@@ -2,7 +2,8 @@
 // The read-only box beside an answer's option button. It shows its answer in full: its height
 // follows the text at the width it is given (never less than a few lines), so no line is cut
 // and the box never scrolls. Mouse presses and clicks on it are reported, so the window can
-// select the option button beside it.
+// select the option button beside it. The box takes no keyboard focus: the option button is the
+// answer's one Tab stop and carries the text as its accessible name.
 #include <QAbstractButton>
 #include <QPointer>
 #include <QTextDocument>

@@ -81,13 +81,17 @@ inline QLabel* makePicture(const QString& name, const QString& accessibleName, Q
     return picture;
 }
 
-// A read-only rich-text box for what the course writes into it (a report, a course text).
+// A read-only rich-text box for what the course writes into it (a report, a course text). Like
+// a read-only text box it takes the focus and a caret, so the keyboard and screen readers
+// reach it and read it line by line; Tab leaves it.
 inline QTextEdit* makeRichText(const QString& name, const QString& accessibleName, QWidget* parent)
 {
     auto* box = named(new QTextEdit(parent), name);
     box->setAccessibleName(accessibleName);
     box->setReadOnly(true);
     box->setAcceptRichText(false);
+    box->setTabChangesFocus(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     return box;
 }
 

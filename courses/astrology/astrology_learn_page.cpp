@@ -1,13 +1,15 @@
 #include "courses/astrology/astrology_learn_page.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <span>
 
 #include "courses/astrology/astrology_page_parts.h"
 #include "courses/astrology/logic/modLearnAstrologyRun.h"
 #include "platform/message_box.h"
+#include "shell/answer_group.h"
+#include "shell/course_commands.h"
 #include "shell/course_widgets.h"
 
 using namespace modLearnAstrologyRun;
@@ -18,14 +20,14 @@ AstrologyLearnPage::AstrologyLearnPage(AstrologyRun& run, QWidget* parent) : QFr
 {
     QVBoxLayout* layout = astrology_page::setUpPage(this, "Frame2", 10);
 
-    picAstro = astrology_page::addItemHeading(layout, std::span(lblLabel).first<3>(), "lblLabel",
-                                              QStringLiteral("picAstro"), this);
-    lblLabel[3] = course_widgets::makeText(elementName("lblLabel", 3), QString(), this);
-    lblLabel[3]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont text = lblLabel[3]->font();
+    picAstro = astrology_page::addItemHeading(layout, lblLabel, "lblLabel", QStringLiteral("picAstro"), this);
+    lblLabel3 = course_widgets::makeReadOnlyBox(elementName("lblLabel", 3), this);
+    QFont text = lblLabel3->font();
     text.setPointSizeF(10);
-    lblLabel[3]->setFont(text);
-    layout->addWidget(lblLabel[3], 1);
+    lblLabel3->setFont(text);
+    // The course text empties the clipboard when touched or changed.
+    course_commands::guardCopy(lblLabel3);
+    layout->addWidget(lblLabel3, 1);
 
     cmdBackToMain = makeButton(elementName("cmdBackToMain", 0), QStringLiteral("&Back To Main"), this, this,
                                &AstrologyLearnPage::backToMainRequested);
@@ -39,8 +41,12 @@ AstrologyLearnPage::AstrologyLearnPage(AstrologyRun& run, QWidget* parent) : QFr
 void AstrologyLearnPage::ShowLearnRecord()
 {
     const LearnRecord record = run.ShowLearnRecord();
-    astrology_page::showItemHeading(std::span(lblLabel).first<3>(), picAstro, record.heading);
-    lblLabel[3]->setText(astrology_page::LabelCaption(record.text));
+    astrology_page::showItemHeading(lblLabel, picAstro, record.heading);
+    // Heard by the record's heading: "1st House. House Name."
+    lblLabel3->setAccessibleName(spokenQuestion({lblLabel[2]->text(), lblLabel[1]->text()}));
+    lblLabel3->setPlainText(astrology_page::LabelCaption(record.text));
+    lblLabel3->moveCursor(QTextCursor::Start);
+    lblLabel3->setFocus(Qt::OtherFocusReason);
 }
 
 void AstrologyLearnPage::cmdNextDesc_Click()

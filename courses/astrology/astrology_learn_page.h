@@ -2,11 +2,14 @@
 // The learn page of the astrology window (Frame2): one record of the learn run (the captions,
 // the item's glyph and name, and the chosen attribute's text), with "Back" and "Next" to step
 // through the records. The run (owned by the window) moves between the records and refuses
-// the steps past either end; this page shows its record.
+// the steps past either end; this page shows its record. The attribute text stands in a
+// read-only box named by the record's heading; each record shown puts the focus there, caret
+// at the start, so a screen reader speaks the heading and the text and reads on line by line.
 #include <QFrame>
 #include <array>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 namespace modLearnAstrologyRun {
 class AstrologyRun;
@@ -17,7 +20,8 @@ class AstrologyLearnPage : public QFrame {
 public:
     explicit AstrologyLearnPage(modLearnAstrologyRun::AstrologyRun& run, QWidget* parent = nullptr);
 
-    // Shows the run's record CurrentIndex; the run loads its columns first at record 0.
+    // Shows the run's record CurrentIndex; the run loads its columns first at record 0. The
+    // focus goes to the attribute text.
     void ShowLearnRecord();
 
 signals:
@@ -31,7 +35,10 @@ private slots:
 private:
     modLearnAstrologyRun::AstrologyRun& run;
 
-    std::array<QLabel*, 4> lblLabel{};
+    // lblLabel (0..2): the subject and attribute captions and the item's name.
+    std::array<QLabel*, 3> lblLabel{};
+    // lblLabel (3): the attribute text.
+    QPlainTextEdit* lblLabel3 = nullptr;
     QLabel* picAstro = nullptr;
     // Element 0 of the window's cmdBackToMain; element 1 is on the result page.
     QPushButton* cmdBackToMain = nullptr;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "courses/astrology/astrology_page_parts.h"
+#include "shell/combo_value.h"
 #include "shell/course_title.h"
 #include "shell/course_widgets.h"
 
@@ -17,10 +18,10 @@ using course_widgets::named;
 
 namespace {
 
-QComboBox* makeList(const QString& name, const QString& accessibleName, QWidget* parent)
+QComboBox* makeList(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* list = named(new QComboBox(parent), name);
-    list->setAccessibleName(accessibleName);
+    combo_value::announce(list, caption);
     list->setMinimumWidth(260);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
@@ -102,6 +103,11 @@ void AstrologyOptionsPage::LoadOptions()
     optOption[0]->setChecked(true);
     cboTestOptionMain->setEnabled(false);
     cboTestOptionSub->setEnabled(false);
+}
+
+void AstrologyOptionsPage::focusChosenMode()
+{
+    optOption[chosenMode == RunMode::Learn ? 0 : 1]->setFocus(Qt::OtherFocusReason);
 }
 
 void AstrologyOptionsPage::optOption_Click(int index)

@@ -1,7 +1,8 @@
 #pragma once
 // The options page of the astrology window (Frame1): learn or take a test, and the subject and
 // attribute lists of each mode. The page keeps the entries chosen, from the lists' own change
-// signals, and sends the chosen mode's entries with "Next"; the window starts the run.
+// signals, and sends the chosen mode's entries with "Next"; the window starts the run. A screen
+// reader hears each list by its caption and entry ("Test subject: Test By Planets").
 #include <QFrame>
 #include <array>
 
@@ -20,6 +21,9 @@ public:
     // The window's load step on this page: fills the lists, picks entry 0 of each and chooses
     // "Learn Option", with the test lists disabled.
     void LoadOptions();
+
+    // Puts the focus on the option button of the mode chosen, where the learner starts again.
+    void focusChosenMode();
 
 signals:
     // "Next": a run of the chosen mode on the entries chosen in its lists.

@@ -75,6 +75,11 @@ QLabel* addItemHeading(QBoxLayout* layout, std::span<QLabel*, 3> labels, const c
     return picture;
 }
 
+QString askedItem(const modLearnAstrologyRun::ItemHeading& heading)
+{
+    return heading.name.isEmpty() ? QStringLiteral("Glyph asked") : LabelCaption(heading.name);
+}
+
 void showItemHeading(std::span<QLabel* const, 3> labels, QLabel* picture,
                      const modLearnAstrologyRun::ItemHeading& heading)
 {
@@ -86,8 +91,7 @@ void showItemHeading(std::span<QLabel* const, 3> labels, QLabel* picture,
         return;
     picture->setPixmap(heading.pictures == PictureList::Planets ? modLearnAstrology::PlanetPicture(heading.pictureItem)
                                                                 : modLearnAstrology::SignPicture(heading.pictureItem));
-    picture->setAccessibleName(heading.name.isEmpty() ? QStringLiteral("Glyph asked")
-                                                      : QStringLiteral("Glyph of ") + heading.name);
+    picture->setAccessibleName(heading.name.isEmpty() ? askedItem(heading) : QStringLiteral("Glyph of ") + heading.name);
 }
 
 } // namespace astrology_page

@@ -27,4 +27,6 @@ AstrologyResultPage::AstrologyResultPage(QWidget* parent) : QFrame(parent)
 void AstrologyResultPage::ShowTestResult(const QList<ReportPart>& report)
 {
     writeReport(RTB, report, modLearnAstrologyTest::ReportFontSize);
+    RTB->moveCursor(QTextCursor::Start);
+    RTB->setFocus(Qt::OtherFocusReason);
 }

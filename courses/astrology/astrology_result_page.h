@@ -1,6 +1,7 @@
 #pragma once
 // The result page of the astrology window (Frame4): the report of the test run in the
-// rich-text box RTB.
+// rich-text box RTB, which takes the focus with its caret at the start when a report is
+// written, so that a screen reader reads it line by line.
 #include <QFrame>
 #include <QList>
 
@@ -14,7 +15,7 @@ class AstrologyResultPage : public QFrame {
 public:
     explicit AstrologyResultPage(QWidget* parent = nullptr);
 
-    // Writes the report's runs into RTB, at the report's font size.
+    // Writes the report's runs into RTB, at the report's font size, and puts the focus on it.
     void ShowTestResult(const QList<ReportPart>& report);
 
 signals:

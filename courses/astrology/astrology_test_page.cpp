@@ -9,6 +9,7 @@
 
 #include "courses/astrology/astrology_page_parts.h"
 #include "platform/clipboard.h"
+#include "shell/answer_group.h"
 #include "shell/choice_column.h"
 #include "shell/choice_text_box.h"
 #include "shell/course_commands.h"
@@ -29,10 +30,15 @@ AstrologyTestPage::AstrologyTestPage(QWidget* parent) : QFrame(parent)
                                           QStringLiteral("Select one option from the given choices below."), this);
     layout->addWidget(lblTest[3]);
 
-    auto* answers = new ChoiceColumn(QStringLiteral("answerArea"), {8, 6}, this);
+    answers = new AnswerGroup(this);
+    auto* answerColumn = new ChoiceColumn(QStringLiteral("answerArea"), {8, 6}, answers);
+    auto* answerLayout = new QVBoxLayout(answers);
+    answerLayout->setContentsMargins(0, 0, 0, 0);
+    answerLayout->addWidget(answerColumn);
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < SlotCount; ++i) {
-        std::tie(optAnswer_Choice[i], txtAnswer_Choice[i]) = answers->addRow("optAnswer_Choice", "txtAnswer_Choice", 3);
+        std::tie(optAnswer_Choice[i], txtAnswer_Choice[i]) =
+            answerColumn->addRow("optAnswer_Choice", "txtAnswer_Choice", 3);
         // Named by its answer once a question is shown.
         optAnswer_Choice[i]->setAccessibleName(QStringLiteral("Choice %1").arg(i + 1));
         group->addButton(optAnswer_Choice[i], i);
@@ -62,6 +68,11 @@ void AstrologyTestPage::ShowTestQuestion(const TestQuestion& question)
     astrology_page::showItemHeading(std::span(lblTest).first<3>(), picTest, question.heading);
     for (int s = 0; s < SlotCount; ++s)
         txtAnswer_Choice[s]->setChoiceText(question.options[s]);
+    const QString counter =
+        question.count > 0 ? QStringLiteral("Question %1 of %2").arg(question.number).arg(question.count) : QString();
+    answers->ask(spokenQuestion({counter, astrology_page::askedItem(question.heading), lblTest[1]->text(),
+                                 lblTest[3]->text()}),
+                 optAnswer_Choice[std::size_t(chosenSlot >= 0 ? chosenSlot : 0)]);
 }
 
 void AstrologyTestPage::cmdNextQuestion_Click()

@@ -1,13 +1,16 @@
 #pragma once
 // The test page of the astrology window (Frame3): the question (the captions, the asked item's
 // glyph, and its name unless the answers are names), five answer slots, each an option button
-// beside a box with the slot's text, and "Next Question". The test (owned by the window) draws the questions and scores them;
-// this page shows a question and sends the slot chosen.
+// beside a box with the slot's text, and "Next Question". The test (owned by the window) draws
+// the questions and scores them; this page shows a question and sends the slot chosen. The
+// answers form one group named by the question, so a screen reader speaks each question as it
+// appears, then the answer under focus.
 #include <QFrame>
 #include <array>
 
 #include "courses/astrology/logic/modLearnAstrologyTest.h"
 
+class AnswerGroup;
 class ChoiceTextBox;
 class QLabel;
 class QPushButton;
@@ -18,6 +21,8 @@ class AstrologyTestPage : public QFrame {
 public:
     explicit AstrologyTestPage(QWidget* parent = nullptr);
 
+    // Shows the question and puts the focus on its chosen answer (slot 0 unless the learner
+    // picked another), inside the answers' group named by the question.
     void ShowTestQuestion(const modLearnAstrologyTest::TestQuestion& question);
 
 signals:
@@ -34,6 +39,7 @@ private:
 
     std::array<QLabel*, 4> lblTest{};
     QLabel* picTest = nullptr;
+    AnswerGroup* answers = nullptr;
     std::array<QRadioButton*, modLearnAstrologyTest::SlotCount> optAnswer_Choice{};
     std::array<ChoiceTextBox*, modLearnAstrologyTest::SlotCount> txtAnswer_Choice{};
     QPushButton* cmdNextQuestion = nullptr;

@@ -2,6 +2,7 @@
 // runs they ask for.
 #include "courses/astrology/frmLearnAstrologyMain.h"
 
+#include <QApplication>
 #include <QStackedWidget>
 
 #include "courses/astrology/astrology_learn_page.h"
@@ -50,16 +51,28 @@ void frmLearnAstrologyMain::loadStep()
     pages->setCurrentWidget(Frame1);
 }
 
+void frmLearnAstrologyMain::bringToFront(QFrame* page)
+{
+    // The stack would hand the focus to the new page's first control before the page puts it
+    // where the learner goes on.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && pages->isAncestorOf(focused))
+        focused->clearFocus();
+    pages->setCurrentWidget(page);
+}
+
+// Each page is brought to the front before it shows its record, question or report, so that
+// the focus it then takes lands on a shown control.
 void frmLearnAstrologyMain::StartRun(const RunChoice& choice)
 {
     astrologyRun.StartRun(choice);
     if (choice.mode == RunMode::Learn) {
+        bringToFront(Frame2);
         Frame2->ShowLearnRecord();
-        pages->setCurrentWidget(Frame2);
         return;
     }
+    bringToFront(Frame3);
     ShowTestQuestion();
-    pages->setCurrentWidget(Frame3);
 }
 
 void frmLearnAstrologyMain::ShowTestQuestion() { Frame3->ShowTestQuestion(astrologyTest.ShowTestQuestion()); }
@@ -70,13 +83,14 @@ void frmLearnAstrologyMain::AnswerQuestion(int chosenSlot)
         ShowTestQuestion();
         return;
     }
+    bringToFront(Frame4);
     Frame4->ShowTestResult(astrologyTest.ReportParts());
-    pages->setCurrentWidget(Frame4);
 }
 
 // Either "&Back To Main" ends the run and shows the options page; its lists keep their entries.
 void frmLearnAstrologyMain::cmdBackToMain_Click(int /*index*/)
 {
     astrologyTest.EndRun();
-    pages->setCurrentWidget(Frame1);
+    bringToFront(Frame1);
+    Frame1->focusChosenMode();
 }

@@ -10,6 +10,7 @@ class AstrologyLearnPage;
 class AstrologyOptionsPage;
 class AstrologyResultPage;
 class AstrologyTestPage;
+class QFrame;
 class QStackedWidget;
 
 class frmLearnAstrologyMain : public CourseWindow {
@@ -35,6 +36,9 @@ private slots:
 
 private:
     void ShowTestQuestion();
+    // Brings page to the front with no control of the old page focused on the way, so that the
+    // focus the page then takes is the first a screen reader hears.
+    void bringToFront(QFrame* page);
 
     modLearnAstrologyRun::AstrologyRun astrologyRun;
     modLearnAstrologyTest::AstrologyTest astrologyTest{astrologyRun};

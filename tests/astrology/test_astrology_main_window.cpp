@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -37,7 +38,13 @@ namespace {
 
 frmLearnAstrologyMain* openCourse() { return platform::Forms::instance<frmLearnAstrologyMain>(); }
 
-QString labelText(QWidget* w, const QString& name) { return child<QLabel>(w, name)->text(); }
+// The text a label shows, or the read-only box that stands for the learn page's text label.
+QString labelText(QWidget* w, const QString& name)
+{
+    if (auto* box = qobject_cast<QPlainTextEdit*>(child<QWidget>(w, name)))
+        return box->toPlainText();
+    return child<QLabel>(w, name)->text();
+}
 
 QString boxText(QWidget* w, int slot)
 {
@@ -473,14 +480,17 @@ private slots:
         QTest::newRow("report") << "RTB" << "Test result";
         QTest::newRow("last answer") << "txtAnswer_Choice_4" << "Answer choice 5";
         QTest::newRow("test glyph") << "picTest" << "Glyph";
-        QTest::newRow("test attribute") << "cboTestOptionSub" << "Test attribute";
+        QTest::newRow("test attribute") << "cboTestOptionSub" << "Test attribute: Glyphs (Image)";
     }
 
+    // The names a screen reader gets.
     void accessibleNames()
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        QCOMPARE(child<QWidget>(openCourse(), control)->accessibleName(), name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child<QWidget>(openCourse(), control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
     void guardedBoxesEmptyTheClipboard_data()

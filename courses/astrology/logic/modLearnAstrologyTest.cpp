@@ -65,7 +65,8 @@ TestQuestion AstrologyTest::ShowTestQuestion()
     if (Run.CurrentIndex == 0)
         BuildTest();
     DrawChoices(Run.CurrentIndex);
-    TestQuestion question{Run.HeadingOf(itemOfQuestion(Run.CurrentIndex), QuestionCount()), ChoiceCaptions};
+    TestQuestion question{Run.HeadingOf(itemOfQuestion(Run.CurrentIndex), QuestionCount()), ChoiceCaptions,
+                          Run.CurrentIndex + 1, QuestionCount()};
     if (Run.AsksForName())
         question.heading.name.clear();
     return question;

@@ -22,9 +22,12 @@ int NearestDraw(int n);
 
 // What the test page shows for a question. When the answers are names (AsksForName), the
 // heading names no item, so that the question does not give its answer: the glyph asks.
+// number (from 1) and count place the question in the run, for a screen reader's counter.
 struct TestQuestion {
     modLearnAstrologyRun::ItemHeading heading;
     std::array<QString, SlotCount> options;
+    int number = 0;
+    int count = 0;
 };
 
 class AstrologyTest {
