@@ -69,7 +69,7 @@ QString supportMessage(int k)
                               "software visit Velmora regularly.");
     default:
         return QStringLiteral("Velmora needs your help. All you need to do is visit Velmora regularly and take part in "
-                              "the various discussions and activites to help us maintain and develop more Kesterly.");
+                              "the various discussions and activities to help us maintain and develop more Kesterly.");
     }
 }
 
@@ -108,6 +108,9 @@ QLineEdit* lineBox(const char* name, const char* placeholder, QWidget* parent)
 {
     auto* box = new QLineEdit(QString::fromLatin1(placeholder), parent);
     box->setObjectName(QString::fromLatin1(name));
+    // The box shows what it asks for only while empty and unfocused: a screen reader hears it
+    // by that name all the time.
+    box->setAccessibleName(QString::fromLatin1(placeholder));
     return box;
 }
 } // namespace
@@ -198,6 +201,7 @@ void frmExitScreen::buildControls()
     txtFriendEmail = lineBox("txtFriendEmail", FriendEmailPlaceholder, Frame2);
     txtMessage = new QPlainTextEdit(QString::fromLatin1(YourMessagePlaceholder), Frame2);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setAccessibleName(QString::fromLatin1(YourMessagePlaceholder));
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
     txtMessage->setFixedHeight(txtMessage->fontMetrics().lineSpacing() * 4 + 12);

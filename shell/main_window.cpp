@@ -415,6 +415,12 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event)
 void frmMDI::setStartPageVisible(bool visible)
 {
     picMain->setVisible(visible);
+    // Back from a course, the focus goes to that course's launcher before the course area
+    // hides, so it never passes to the banner link, where Return would open a web page. A box
+    // or window in front keeps its focus.
+    const QWidget* focused = QApplication::focusWidget();
+    if (visible && (!focused || focused->window() == this))
+        cmdSelectOption[static_cast<std::size_t>(m_lastCourse)]->setFocus(Qt::OtherFocusReason);
     mdiArea->setVisible(!visible);
 }
 
@@ -432,6 +438,7 @@ void frmMDI::openCourse(int index)
     if (!platform::Forms::hasFactory(name))
         return;
     closeCourseWindows();
+    m_lastCourse = index;
     setStartPageVisible(false);
     // The course window's load step places it; it is shown where it placed itself, unless
     // it hid itself there.

@@ -73,4 +73,6 @@ private:
     LinkLabel* Label7 = nullptr;
     QPushButton* cmdMdiExit = nullptr;
     QMdiArea* mdiArea = nullptr;
+    // The course opened last: its launcher takes the focus when the course closes.
+    int m_lastCourse = 0;
 };

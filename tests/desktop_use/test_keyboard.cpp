@@ -100,6 +100,8 @@ private slots:
         QVERIFY2(!platform::Forms::find(QString::fromLatin1(frmMDI::CourseWindows[std::size_t(course)])),
                  "the course window is still loaded");
         QVERIFY(launchersShown(main));
+        QCOMPARE(QApplication::focusWidget(),
+                 main->findChild<QWidget*>(QStringLiteral("cmdSelectOption_%1").arg(course)));
 
         // Opened again, the keys close it from a control inside it.
         window = desktop::openCourse(main, course);
@@ -116,6 +118,9 @@ private slots:
         QTest::keySequence(control, keys);
         QVERIFY(!platform::Forms::find(QString::fromLatin1(frmMDI::CourseWindows[std::size_t(course)])));
         QVERIFY(launchersShown(main));
+        // The focus is back on the course's launcher, not on a link.
+        QCOMPARE(QApplication::focusWidget(),
+                 main->findChild<QWidget*>(QStringLiteral("cmdSelectOption_%1").arg(course)));
     }
 
     void tabRunsThroughTheCourseControlsOnly_data()

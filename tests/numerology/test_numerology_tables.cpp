@@ -212,7 +212,7 @@ private slots:
                               "for the days to come.");
         QTest::newRow("calculation 0")
             << tables.Calculation[0]
-            << QStringLiteral("The Life Path is the sum of the digits of your date if birth. Add all the "
+            << QStringLiteral("The Life Path is the sum of the digits of your date of birth. Add all the "
                               "numbers together to reduce it to a single number.\r\n"
                               "e.g.: 06/08/1979= 6+8+1+9+7+9 =40=4.\r\n"
                               "Life path Number = 4");

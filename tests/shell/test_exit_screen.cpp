@@ -1,5 +1,6 @@
 // The exit screen: support messages, placeholder rules, the refer-a-friend checks and
 // address, its links and the ways out of the program.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -112,7 +113,7 @@ private slots:
             "Visit Velmora regularly. Support Velmora by taking part in the discussions and other activities. These "
             "softwares cannot be supported and maintained, without you regularly visiting Velmora",
             "Velmora needs your help. All you need to do is visit Velmora regularly and take part in the various "
-            "discussions and activites to help us maintain and develop more Kesterly."};
+            "discussions and activities to help us maintain and develop more Kesterly."};
         const QString secondEnd = QStringLiteral(". To help Velmora develop and maintain this software visit Velmora regularly.");
         QSet<QString> seen;
         for (int load = 0; load < 40; ++load) {
@@ -173,6 +174,25 @@ private slots:
         QCOMPARE(email->text(), QString());
         QTest::keyClick(email, Qt::Key_Tab);
         QCOMPARE(email->text(), QStringLiteral("Your Email Address"));
+    }
+
+    // Each field is heard by what it asks for, also while it holds the learner's text or is
+    // empty under the focus (its shown placeholder is gone then).
+    void fieldsAreHeardByWhatTheyAsk()
+    {
+        TestEnvironment env;
+        auto* screen = activeScreen();
+        const QStringList names{"Your Name", "Your Email Address", "Your Message", "Friend's Name",
+                                "Friend's Email Address"};
+        QStringList heard;
+        for (const QString& box : Boxes) {
+            QWidget* field = screen->findChild<QWidget*>(box);
+            QVERIFY2(field, qPrintable(box));
+            field->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(field->hasFocus());
+            heard << QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+        }
+        QCOMPARE(heard, names);
     }
 
     void spaceRefusedInEmailBoxes_data()

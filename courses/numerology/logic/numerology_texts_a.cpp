@@ -63,7 +63,7 @@ const char* const SignificanceTexts[15] = {
 
 const char* const CalculationTexts[15] = {
     // 0 Life Path Number
-    "The Life Path is the sum of the digits of your date if birth. Add all the numbers together "
+    "The Life Path is the sum of the digits of your date of birth. Add all the numbers together "
     "to reduce it to a single number.\r\n"
     "e.g.: 06/08/1979= 6+8+1+9+7+9 =40=4.\r\n"
     "Life path Number = 4",
