@@ -267,7 +267,7 @@ private slots:
         const QString lifePath = richText(w, "RTBLearn");
         QVERIFY(lifePath.startsWith(QStringLiteral("Significance\nThis represents who you are at birth.")));
         QVERIFY(lifePath.endsWith(QStringLiteral("\n\nCalculation\nThe Life Path is the sum of the digits of your date "
-                                                 "if birth. Add all the numbers together to reduce it to a single "
+                                                 "of birth. Add all the numbers together to reduce it to a single "
                                                  "number.\ne.g.: 06/08/1979= 6+8+1+9+7+9 =40=4.\nLife path Number = 4")));
         QVERIFY(boldBlocks(child<QTextEdit>(w, "RTBLearn")->document()).isEmpty());
         click(w, "cmdBackLearn");
