@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "courses/astrology/astrology_pictures.h"
+#include "courses/astrology/logic/glyph_words.h"
 #include "shell/colour_area.h"
 #include "shell/course_title.h"
 #include "shell/course_widgets.h"
@@ -77,7 +78,10 @@ QLabel* addItemHeading(QBoxLayout* layout, std::span<QLabel*, 3> labels, const c
 
 QString askedItem(const modLearnAstrologyRun::ItemHeading& heading)
 {
-    return heading.name.isEmpty() ? QStringLiteral("Glyph asked") : LabelCaption(heading.name);
+    if (!heading.name.isEmpty())
+        return LabelCaption(heading.name);
+    const QString drawing = modLearnAstrology::GlyphWords(heading.pictures, heading.pictureItem);
+    return drawing.isEmpty() ? QStringLiteral("Glyph asked") : QStringLiteral("Glyph asked: ") + drawing;
 }
 
 void showItemHeading(std::span<QLabel* const, 3> labels, QLabel* picture,

@@ -39,12 +39,13 @@ QString LabelCaption(const QString& caption);
 QLabel* addItemHeading(QBoxLayout* layout, std::span<QLabel*, 3> labels, const char* labelArray,
                        const QString& pictureName, QWidget* page);
 
-// What a heading shows of its item, in words: its name, or "Glyph asked" when the heading
-// names no item (the glyph asks for it).
+// What a heading shows of its item, in words: its name, or when the heading names no item (the
+// glyph asks for it) "Glyph asked: " and what the glyph draws.
 QString askedItem(const modLearnAstrologyRun::ItemHeading& heading);
 
 // Shows a heading: the captions, the name and the glyph (hidden for houses). The glyph is
-// heard as "Glyph of" its item's name, or as "Glyph asked" when the heading names no item.
+// heard as "Glyph of" its item's name, or as the glyph asked and its drawing when the heading
+// names no item.
 void showItemHeading(std::span<QLabel* const, 3> labels, QLabel* picture,
                      const modLearnAstrologyRun::ItemHeading& heading);
 

@@ -3,6 +3,7 @@
 // text may name its own item, its number, its subject or what the item's picture and lore show.
 #include "courses/astrology/logic/modLearnAstrologyTest.h"
 #include "../common/fixtures.h"
+#include "courses/astrology/logic/glyph_words.h"
 #include "test_main.h"
 #include "word_guesser.h"
 
@@ -208,6 +209,16 @@ private slots:
                     << p.texts[item]
                     << QStringList{name, SubjectWords[p.subject], caption} + variantsOf(p.subject, i) +
                            hintsOf(p.subject, i);
+            }
+        }
+        // A glyph put in words for a learner who cannot see it tells the drawing, never the item.
+        for (int subject : {SubjectSigns, SubjectPlanets}) {
+            const auto list = subject == SubjectSigns ? modLearnAstrologyRun::PictureList::Signs
+                                                      : modLearnAstrologyRun::PictureList::Planets;
+            for (int i = 0; i < (subject == SubjectSigns ? 12 : 10); ++i) {
+                const QString name = shownName(subject, i);
+                QTest::addRow("%s, glyph in words", qPrintable(name))
+                    << content::GlyphWords(list, i) << QStringList{name, SubjectWords[subject]} + variantsOf(subject, i);
             }
         }
     }

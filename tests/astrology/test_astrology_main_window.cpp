@@ -405,7 +405,10 @@ private slots:
             QVERIFY_HEARD(child<QLabel>(w, "lblTest_2"), QStringLiteral("Question about"));
             QVERIFY(glyph->isVisible());
             QCOMPARE(asRgb(glyph->pixmap()), asRgb(subject == 1 ? content::PlanetPicture(item) : content::SignPicture(item)));
-            QCOMPARE(glyph->accessibleName(), QStringLiteral("Glyph asked"));
+            // Heard by what it draws, never by the item's name.
+            QVERIFY(glyph->accessibleName().startsWith(QStringLiteral("Glyph asked: ")));
+            QVERIFY(glyph->accessibleName().size() > 20);
+            QVERIFY(!glyph->accessibleName().contains(name, Qt::CaseInsensitive));
             for (const char* label : {"lblTest_0", "lblTest_1", "lblTest_2", "lblTest_3"}) {
                 auto* shown = child<QLabel>(w, label);
                 QVERIFY(!shown->text().contains(name));

@@ -22,6 +22,7 @@
 
 #include "controls.h"
 #include "platform/forms.h"
+#include "courses/astrology/logic/glyph_words.h"
 #include "shell/answer_group.h"
 #include "shell/choice_text_box.h"
 
@@ -92,10 +93,15 @@ QString groupHeardAbove(QObject* object)
 // The item the question on screen asks about, as the test page shows it.
 QString askedItem(const frmLearnAstrologyMain* w)
 {
-    if (w->runState().AsksForName())
-        return QStringLiteral("Glyph asked");
     const int question = w->runState().CurrentIndex;
-    return w->runState().ShownName(w->testState().QuestionItems[question]);
+    const int item = w->testState().QuestionItems[question];
+    if (w->runState().AsksForName())
+        return QStringLiteral("Glyph asked: ") +
+               modLearnAstrology::GlyphWords(w->runState().SubjectIndex == modLearnAstrologyRun::SubjectPlanets
+                                                 ? modLearnAstrologyRun::PictureList::Planets
+                                                 : modLearnAstrologyRun::PictureList::Signs,
+                                             item);
+    return w->runState().ShownName(item);
 }
 
 bool hasCaret(Qt::TextInteractionFlags flags)
@@ -148,7 +154,7 @@ private slots:
         QTest::newRow("test: house question") << false << SubjectHouses << 5 << answers(2) << "optAnswer_Choice_0"
                                               << "Question 3 of 12. " + asked.arg("Mantra");
         QTest::newRow("test: glyph question") << false << SubjectPlanets << 0 << none << "optAnswer_Choice_0"
-                                              << "Question 1 of 10. Glyph asked. Glyphs (Image). " + Instruction;
+                                              << "Question 1 of 10. " + asked.arg("Glyphs (Image)");
         QTest::newRow("test: last question") << false << SubjectPlanets << 2 << answers(9) << "optAnswer_Choice_0"
                                              << "Question 10 of 10. " + asked.arg("Keywords");
         QTest::newRow("test: report") << false << SubjectPlanets << 2 << answers(10) << "RTB" << "Test result";
