@@ -10,6 +10,7 @@
 #include "courses/tarot/logic/goals_format.h"
 #include "platform/clock.h"
 #include "platform/twips.h"
+#include "shell/combo_value.h"
 #include "shell/course_widgets.h"
 
 namespace {
@@ -49,7 +50,7 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
     cboYear = makeList(this, "cboYear");
     cboDate->addItems(course_widgets::numberTexts(1, 31));
     setFocusProxy(cboDate);
-    setAccessibleCaption(QStringLiteral("Date"));
+    setAccessibleCaption(QString());
     UserControl_Initialize();
     UserControl_Resize();
     connect(cboDate, &QComboBox::currentIndexChanged, this, &UserControl1::cboDate_Click);
@@ -135,13 +136,14 @@ void UserControl1::setValue(const QDate& date)
 
 void UserControl1::setAccessibleCaption(const QString& caption)
 {
-    QString name = caption.trimmed();
-    if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
+    const QString name = caption.trimmed();
     setAccessibleName(name);
-    cboDate->setAccessibleName(name + QStringLiteral(", day"));
-    cboMonth->setAccessibleName(name + QStringLiteral(", month"));
-    cboYear->setAccessibleName(name + QStringLiteral(", year"));
+    const auto listCaption = [&name](const QString& part) {
+        return name.isEmpty() ? part.left(1).toUpper() + part.mid(1) : name + QLatin1Char(' ') + part;
+    };
+    combo_value::announce(cboDate, listCaption(QStringLiteral("day")));
+    combo_value::announce(cboMonth, listCaption(QStringLiteral("month")));
+    combo_value::announce(cboYear, listCaption(QStringLiteral("year")));
 }
 
 void UserControl1::AdjustDays()

@@ -28,7 +28,9 @@ public:
     // date is ignored.
     void setValue(const QDate& date);
 
-    // Names the three lists for screen readers after the picker's caption.
+    // Names the picker and its three lists for screen readers, which hear each list as its
+    // caption and entry: "Goal start" gives "Goal start day: 12", "Goal start month: December"
+    // and "Goal start year: 2009"; without a caption the lists are "Day", "Month" and "Year".
     void setAccessibleCaption(const QString& caption);
 
 signals:

@@ -109,6 +109,8 @@ void frmLearnTarotMain::buildMenus()
 void frmLearnTarotMain::connectPages()
 {
     connect(picSettings, &TarotSettingsPage::arcanaChosen, picMemorize, &TarotMemorizePage::setNextEnabled);
+    connect(picSettings, &TarotSettingsPage::heightMissing, this,
+            [this](int pixels) { frame()->resize(frame()->width(), frame()->height() + pixels); });
     connect(picSettings, &TarotSettingsPage::studyRequested, this, &frmLearnTarotMain::StartStudyRun);
     connect(picSettings, &TarotSettingsPage::testRequested, this, &frmLearnTarotMain::StartTestOnNewSet);
     connect(picMemorize, &TarotMemorizePage::testRequested, this, &frmLearnTarotMain::StartTestRun);
@@ -146,7 +148,7 @@ void frmLearnTarotMain::SSTab1_Click(int)
         break;
     case TestTab:
         SSTab1->setTabEnabled(ResultsTab, false);
-        picTest->focusQuestionCard();
+        picTest->AskQuestion();
         break;
     case ResultsTab:
         SSTab1->setTabEnabled(TestTab, false);

@@ -213,6 +213,14 @@ bool GoalListView::isChecked(const QTreeWidgetItem* item)
     return (item->flags() & Qt::ItemIsUserCheckable) && item->checkState(0) == Qt::Checked;
 }
 
+void GoalListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus())
+        QTreeWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 void GoalListView::announceCheckChange(QTreeWidgetItem* item, int column)
 {
     if (column != 0 || !QAccessible::isActive())

@@ -17,6 +17,12 @@ public:
     static int goalPosition(const QTreeWidgetItem* item);
     static bool isChecked(const QTreeWidgetItem* item);
 
+protected:
+    // Qt tells screen readers that the focus went to the new current item even while another
+    // control has the focus (a goal shown by program); a reader would then leave that control.
+    // The item is told only while the list has the focus.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
 private:
     void announceCheckChange(QTreeWidgetItem* item, int column);
 };

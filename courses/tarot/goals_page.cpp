@@ -100,6 +100,7 @@ void GoalsPage::ListView1_ItemClick(QTreeWidgetItem* item)
     showDayCount();
     ShowGoalProgress();
     setEditFieldsEnabled(true);
+    showEditMode();
 }
 
 void GoalsPage::ShowGoalProgress()
@@ -131,6 +132,10 @@ void GoalsPage::cmdNewGoal_Click()
 {
     goalList.EditMode = false;
     showEditMode();
+    // The focus goes to the name before the fields are emptied: a screen reader that hears of
+    // the emptied field first takes it for focused already and would not speak it.
+    setEditFieldsEnabled(true);
+    txtGoalName->setFocus();
     ClearGoalFields();
     mydtpStartingDate->setValue(today());
     mydtpEndingDate->setValue(today().addDays(7));
@@ -145,7 +150,6 @@ void GoalsPage::cmdNewGoal_Click()
         ListView1->setCurrentItem(nullptr);
         ListView1->clearSelection();
     }
-    txtGoalName->setFocus();
 }
 
 void GoalsPage::cmdSaveGoals_Click()
@@ -158,6 +162,7 @@ void GoalsPage::cmdSaveGoals_Click()
         platform::MsgBox(QStringLiteral("Goal name can't be blank."), platform::vbCritical);
         return;
     }
+    const QString savedName = txtGoalName->text();
     const DynamicArray<GoalRecord> before = goalList.Goals;
     QTreeWidgetItem* updated = goalList.EditMode ? itemToUpdate() : nullptr;
     if (updated)
@@ -176,7 +181,9 @@ void GoalsPage::cmdSaveGoals_Click()
     if (ListView1->topLevelItemCount() > 0)
         showFirstItemSelected();
     goalList.EditMode = true;
-    showEditMode();
+    // The save is told where the focus goes.
+    showEditMode(QStringLiteral("Goal saved: %1").arg(savedName));
+    lblEditMode->setFocus();
 }
 
 void GoalsPage::cmdMarkAchived_Click()
@@ -240,9 +247,12 @@ void GoalsPage::showDayCount()
     lblDayCount->setText(QString::number(mydtpStartingDate->value().daysTo(mydtpEndingDate->value())));
 }
 
-void GoalsPage::showEditMode()
+void GoalsPage::showEditMode(const QString& notice)
 {
-    lblEditMode->setText(goalList.EditMode ? QString() : QStringLiteral("New goal: not saved yet."));
+    const QString text = goalList.EditMode ? notice : QStringLiteral("New goal: not saved yet.");
+    lblEditMode->setText(text);
+    // A Tab stop only while it has something to say.
+    lblEditMode->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void GoalsPage::setEditFieldsEnabled(bool enabled)

@@ -50,7 +50,8 @@ private:
     void pickView(int index);
     void showFirstItemSelected();
     void showDayCount();
-    void showEditMode();
+    // "New goal: not saved yet." in new-goal mode; in update mode the notice, if any.
+    void showEditMode(const QString& notice = QString());
     void setEditFieldsEnabled(bool enabled);
     // The goal positions of the checked items, first to last.
     QList<int> checkedPositions() const;

@@ -13,6 +13,7 @@
 #include "courses/tarot/date_picker.h"
 #include "courses/tarot/goal_list_view.h"
 #include "courses/tarot/goals_page.h"
+#include "shell/combo_value.h"
 #include "shell/course_widgets.h"
 #include "shell/value_label.h"
 
@@ -80,7 +81,8 @@ void GoalsPage::buildPage()
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
     body->addLayout(right, 1);
-    lblEditMode = makeText(QStringLiteral("lblEditMode"), QString(), this);
+    // The edit mode, and the word that a goal was saved; the focus goes there after a save.
+    lblEditMode = makeValue(QStringLiteral("lblEditMode"), QString(), this);
     QFont italic = lblEditMode->font();
     italic.setItalic(true);
     lblEditMode->setFont(italic);
@@ -98,6 +100,7 @@ void GoalsPage::buildPage()
     txtGoalDesc->setMinimumHeight(txtGoalDesc->fontMetrics().lineSpacing() * 3 + 12);
     Combo3 = named(new QComboBox(this), QStringLiteral("Combo3"));
     Combo3->addItems(course_widgets::numberTexts(0, 100));
+    combo_value::announce(Combo3, QStringLiteral("Select Achieved Percentage Of Goal"));
     Combo3->setMinimumWidth(70);
     fields->addWidget(makeCaption(QStringLiteral("lblNameOfGoal"), QStringLiteral("Name Of Goal"), txtGoalName, this), 0, 0);
     fields->addWidget(txtGoalName, 0, 1, 1, 2);
@@ -118,8 +121,8 @@ void GoalsPage::buildPage()
     timer->setVerticalSpacing(6);
     mydtpStartingDate = named(new UserControl1(fraGoalTimer), QStringLiteral("mydtpStartingDate"));
     mydtpEndingDate = named(new UserControl1(fraGoalTimer), QStringLiteral("mydtpEndingDate"));
-    mydtpStartingDate->setAccessibleCaption(QStringLiteral("Goal Starting Date:"));
-    mydtpEndingDate->setAccessibleCaption(QStringLiteral("Goal Ending Date:"));
+    mydtpStartingDate->setAccessibleCaption(QStringLiteral("Goal start"));
+    mydtpEndingDate->setAccessibleCaption(QStringLiteral("Goal end"));
     lblDayCount = makeValue(QStringLiteral("lblDayCount"), QStringLiteral("Total Day(s) To Achieve Goal"), fraGoalTimer);
     lblDaysRemaining = makeValue(QStringLiteral("lblDaysRemaining"), QStringLiteral("Day(s) Remaining To Achieve Goal"), fraGoalTimer);
     lblInfo = makeValue(QStringLiteral("lblInfo"), QStringLiteral("Progress"), fraGoalTimer);
@@ -156,9 +159,9 @@ void GoalsPage::buildPage()
     outer->addLayout(buttons);
 
     // Keyboard order: views, list, fields, dates, buttons.
-    QWidget* order[] = {optGoals[0], optGoals[1], ListView1, txtGoalName, txtGoalDesc, Combo3, mydtpStartingDate,
-                        mydtpEndingDate, lblDayCount, lblDaysRemaining, lblInfo, cmdNewGoal, cmdSaveGoals,
-                        cmdMarkAchived, cmdDeleteGoals};
+    QWidget* order[] = {optGoals[0], optGoals[1], ListView1, lblEditMode, txtGoalName, txtGoalDesc, Combo3,
+                        mydtpStartingDate, mydtpEndingDate, lblDayCount, lblDaysRemaining, lblInfo, cmdNewGoal,
+                        cmdSaveGoals, cmdMarkAchived, cmdDeleteGoals};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -12,6 +12,7 @@
 #include "courses/tarot/logic/recordset.h"
 #include "courses/tarot/logic/study_run.h"
 #include "courses/tarot/tarot_widgets.h"
+#include "shell/answer_group.h"
 #include "shell/course_widgets.h"
 
 using course_widgets::makeButton;
@@ -62,6 +63,21 @@ TarotMemorizePage::TarotMemorizePage(tarot::StudyRun& study, QWidget* parent) : 
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
+
+    // A tab shown by program gives the focus to the card's meaning.
+    setFocusProxy(txtNormalMeaning);
+    nameTexts(QString());
+}
+
+void TarotMemorizePage::nameTexts(const QString& cardName)
+{
+    const QString card =
+        cardName.isEmpty()
+            ? QString()
+            : QStringLiteral("%1, card %2 of %3").arg(cardName).arg(study.MemorizePosition()).arg(study.cards().RecordCount());
+    txtNormalMeaning->setAccessibleName(spokenQuestion({card, QStringLiteral("Card Meaning, upright")}));
+    txtReverseMeaning->setAccessibleName(spokenQuestion({cardName, QStringLiteral("Reverse Meaning")}));
+    txtKeywords->setAccessibleName(spokenQuestion({cardName, QStringLiteral("Keywords (same for both)")}));
 }
 
 void TarotMemorizePage::ShowCard()
@@ -75,6 +91,7 @@ void TarotMemorizePage::ShowCard()
         picCardMemorizeReversed->clear();
         for (QPlainTextEdit* box : {txtNormalMeaning, txtReverseMeaning, txtKeywords})
             box->clear();
+        nameTexts(QString());
         return;
     }
     lblCardNameMemorize->setText(card.Name);
@@ -86,6 +103,15 @@ void TarotMemorizePage::ShowCard()
     txtNormalMeaning->setPlainText(card.NormalMeaning);
     txtReverseMeaning->setPlainText(card.ReversedMeaning);
     txtKeywords->setPlainText(card.Keywords);
+    nameTexts(card.Name);
+}
+
+void TarotMemorizePage::ShowCardHeard()
+{
+    // The focus first: a reader that hears the box's new text before its focus takes the box
+    // for focused already and would not speak its name.
+    txtNormalMeaning->setFocus(Qt::OtherFocusReason);
+    ShowCard();
 }
 
 void TarotMemorizePage::setNextEnabled(bool enabled) { cmdNext->setEnabled(enabled); }
@@ -94,7 +120,7 @@ void TarotMemorizePage::cmdNext_Click()
 {
     cmdPrevious->setEnabled(true);
     if (study.Next())
-        ShowCard();
+        ShowCardHeard();
     else
         cmdNext->setEnabled(false);
 }
@@ -106,7 +132,7 @@ void TarotMemorizePage::cmdPrevious_Click()
     const bool moved = study.Previous();
     cmdPrevious->setEnabled(moved);
     if (moved)
-        ShowCard();
+        ShowCardHeard();
 }
 
 void TarotMemorizePage::cmdStartTest_Click() { emit testRequested(); }

@@ -18,6 +18,9 @@ public:
 
     // Shows the study run's current card.
     void ShowCard();
+    // Shows the current card with the keyboard focus at the start of its meaning, whose
+    // accessible name says which card it is, so that a screen reader speaks the card.
+    void ShowCardHeard();
     // "Next >>" follows whether an arcana is chosen on the settings page.
     void setNextEnabled(bool enabled);
 
@@ -31,6 +34,9 @@ private slots:
     void cmdStartTest_Click();
 
 private:
+    // Names the three text boxes for screen readers after the card shown.
+    void nameTexts(const QString& cardName);
+
     tarot::StudyRun& study;
 
     QLabel* lblCardNameMemorize = nullptr;

@@ -28,8 +28,10 @@ void frmLearnTarotMain::StartStudyRun()
         platform::MsgBox(QStringLiteral("The card database holds none of the chosen cards."), platform::vbCritical);
         return;
     }
-    SSTab1->showTab(MemorizeTab);
+    // Enabled before it is shown, so that the tab takes the focus to the card before the card's
+    // texts change: a screen reader then speaks the card's name with its meaning.
     SSTab1->setTabEnabled(MemorizeTab, true);
+    SSTab1->showTab(MemorizeTab);
 }
 
 void frmLearnTarotMain::StartTestOnNewSet()
@@ -69,9 +71,9 @@ void frmLearnTarotMain::AskNextQuestion(const tarot::Answer& answer)
             picTest->ShowDescriptionQuestion(test.description(), QuestionPicture(test.description().CardId));
         else
             picTest->ShowKeywordQuestion(test.keywords(), QuestionPicture(test.keywords().CardId));
-        SSTab1->showTab(TestTab);
-        picTest->focusQuestionCard();
         picTest->ShowProgress(run.QuestionNumber, test.QuestionCount());
+        SSTab1->showTab(TestTab);
+        picTest->AskQuestion();
         break;
     }
     case tarot::TarotTest::Step::Complete:

@@ -86,12 +86,12 @@ TarotSettingsPage::TarotSettingsPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picSettings"));
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
 
     auto* left = new QVBoxLayout;
-    left->setSpacing(8);
+    left->setSpacing(6);
     left->addWidget(buildCardChoice());
     fraSystemTray = new TarotStartUpFrame(this);
     left->addWidget(fraSystemTray);
@@ -129,10 +129,12 @@ QGroupBox* TarotSettingsPage::buildCardChoice()
     boxes->addWidget(chkMajor, 0, 0);
     boxes->addWidget(chkMinor, 1, 0);
     boxes->addWidget(chkReversed, 2, 0);
+    // The suits stand two by two beside the arcana, so the page keeps its height.
     for (int i = 0; i < 4; ++i) {
         chkGroup[i] = make<QCheckBox>(elementName("chkGroup", i), QString::fromLatin1(SuitCaptions[i]), Frame4);
-        boxes->addWidget(chkGroup[i], i, 1);
+        boxes->addWidget(chkGroup[i], i / 2, 1 + i % 2);
     }
+    boxes->setColumnStretch(2, 1);
     // Laid out as the settings stand when nothing is stored (m_cards): every card, the keyword test.
     for (QCheckBox* box : {chkMajor, chkMinor, chkGroup[0], chkGroup[1], chkGroup[2], chkGroup[3]})
         box->setChecked(true);
@@ -156,7 +158,6 @@ QGroupBox* TarotSettingsPage::buildCardChoice()
     layout->addLayout(boxes);
     Label18 = makeText(QStringLiteral("Label18"), CardChoiceHelp, Frame4);
     Label21 = makeText(QStringLiteral("Label21"), ReversedHelp, Frame4);
-    layout->addSpacing(4);
     layout->addWidget(Label18);
     layout->addWidget(Label21);
     return Frame4;
@@ -181,6 +182,14 @@ QGroupBox* TarotSettingsPage::buildLevelChoice()
     Label19 = makeText(QStringLiteral("Label19"), LevelHelp, Frame1);
     Frame1->layout()->addWidget(Label19);
     return Frame1;
+}
+
+void TarotSettingsPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Nothing on the page stretches, so the height its layout asks for is the least it needs.
+    if (const int missing = layout()->totalHeightForWidth(width()) - height(); missing > 0)
+        emit heightMissing(missing);
 }
 
 // ---- rules ----

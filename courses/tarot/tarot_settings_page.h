@@ -34,6 +34,12 @@ signals:
     void testRequested();
     // Whether an arcana is chosen, after each change of the arcana boxes.
     void arcanaChosen(bool any);
+    // The page was given less height than its boxes and texts need at its width (a large font):
+    // the window grows by pixels, so that no tick box or line is cut.
+    void heightMissing(int pixels);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void chkMajor_Click();

@@ -11,6 +11,7 @@
 #include "courses/tarot/card_picture.h"
 #include "courses/tarot/tarot_widgets.h"
 #include "platform/message_box.h"
+#include "shell/answer_group.h"
 #include "shell/choice_column.h"
 #include "shell/choice_text_box.h"
 #include "shell/course_widgets.h"
@@ -77,7 +78,7 @@ TarotTestPage::TarotTestPage(QWidget* parent) : QWidget(parent)
 
 QWidget* TarotTestPage::buildDescriptionPanel()
 {
-    picDescContainer = named(new QWidget, QStringLiteral("picDescContainer"));
+    picDescContainer = named(new AnswerGroup, QStringLiteral("picDescContainer"));
     auto* layout = new QVBoxLayout(picDescContainer);
     layout->setContentsMargins(0, 0, 0, 0);
     // The choices scroll as a whole when their meanings need more height than the page has,
@@ -87,6 +88,8 @@ QWidget* TarotTestPage::buildDescriptionPanel()
     for (int i = 0; i < tarot::AnswerSlots; ++i) {
         std::tie(optAnswer[i], Shape1[i]) = choices->addRow("optAnswer", "Shape1", 1);
         answerGroup->addOption(optAnswer[i]);
+        // The option carries the meaning as its name, so the box is no second stop for the same answer.
+        Shape1[i]->setFocusPolicy(Qt::NoFocus);
         Shape1[i]->setAccessibleName(QStringLiteral("Choice %1").arg(i + 1));
         // A click on the meaning picks its choice.
         connect(Shape1[i], &ChoiceTextBox::clicked, optAnswer[i], [option = optAnswer[i]] {
@@ -101,7 +104,7 @@ QWidget* TarotTestPage::buildDescriptionPanel()
 
 QWidget* TarotTestPage::buildKeywordPanel()
 {
-    picKeywodContainer = named(new QWidget, QStringLiteral("picKeywodContainer"));
+    picKeywodContainer = named(new AnswerGroup, QStringLiteral("picKeywodContainer"));
     auto* layout = new QVBoxLayout(picKeywodContainer);
     layout->setContentsMargins(0, 0, 0, 0);
     lblMaxKeyword = named(new QLabel(picKeywodContainer), QStringLiteral("lblMaxKeyword"));
@@ -134,6 +137,7 @@ void TarotTestPage::BringTestPanelToFront(tarot::TestType type)
 
 void TarotTestPage::StartRun()
 {
+    m_questionShown = false;
     lblIsReversed->clear();
     lblQCount->setText(QString());
     cmdNextQuestion->setEnabled(false);
@@ -141,6 +145,7 @@ void TarotTestPage::StartRun()
 
 void TarotTestPage::ShowDescriptionQuestion(const tarot::DescriptionQuestion& question, const QByteArray& picture)
 {
+    m_questionShown = true;
     lblCardName->setText(question.CardName);
     lblIsReversed->setText(question.Reversed ? QStringLiteral("Reversed") : QString());
     // No choice is selected when a question starts.
@@ -157,6 +162,7 @@ void TarotTestPage::ShowDescriptionQuestion(const tarot::DescriptionQuestion& qu
 
 void TarotTestPage::ShowKeywordQuestion(const tarot::KeywordQuestion& question, const QByteArray& picture)
 {
+    m_questionShown = true;
     m_keywordsToChoose = question.KeywordsToChoose;
     m_lastKeywordBox = question.LastKeywordBox;
     lblMaxKeyword->setText(QStringLiteral("You must choose %1 keywords").arg(question.KeywordsToChoose));
@@ -176,6 +182,7 @@ void TarotTestPage::ShowKeywordQuestion(const tarot::KeywordQuestion& question, 
 
 void TarotTestPage::ShowQuestionCard(const QByteArray& picture, bool reversed)
 {
+    m_reversed = reversed;
     card_picture::ShowStoredPicture(picResult, picture, reversed);
     picResult->setAccessibleName(QStringLiteral("Question card") + (reversed ? QStringLiteral(", reversed") : QString()));
 }
@@ -185,7 +192,31 @@ void TarotTestPage::ShowProgress(int questionNumber, int questionCount)
     lblQCount->setText(QStringLiteral("%1 of %2").arg(questionNumber).arg(questionCount));
 }
 
-void TarotTestPage::focusQuestionCard() { picResult->setFocus(); }
+void TarotTestPage::AskQuestion()
+{
+    if (!m_questionShown)
+        return;
+    const bool description = testPanels->currentWidget() == picDescContainer;
+    AnswerGroup* group = description ? picDescContainer : picKeywodContainer;
+    const QString card =
+        lblCardName->text() + (m_reversed ? QStringLiteral(", shown reversed") : QStringLiteral(", shown upright"));
+    group->ask(spokenQuestion({value_label::accessibleName(QStringLiteral("Question"), lblQCount->text()), card,
+                               description ? QStringLiteral("Description") : QStringLiteral("Keywords"),
+                               description ? QStringLiteral("Select one option.") : lblMaxKeyword->text()}),
+               answerToFocus());
+}
+
+QWidget* TarotTestPage::answerToFocus() const
+{
+    if (testPanels->currentWidget() == picKeywodContainer)
+        return chkKeywords[0];
+    if (const int chosen = answerGroup->chosen(); chosen >= 0)
+        return optAnswer[static_cast<std::size_t>(chosen)];
+    for (QRadioButton* option : optAnswer)
+        if (option->isVisibleTo(picDescContainer) && option->isEnabled())
+            return option;
+    return nullptr;
+}
 
 // ---- answers ----
 

@@ -32,7 +32,6 @@ QLabel* makeCaption(const QString& name, const QString& caption, QWidget* field,
 {
     auto* label = course_widgets::named(new QLabel(caption, parent), name);
     label->setTextFormat(Qt::PlainText);
-    label->setBuddy(field);
     field->setAccessibleName(caption.simplified().remove(QLatin1Char(':')).trimmed());
     return label;
 }

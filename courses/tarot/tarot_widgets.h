@@ -16,7 +16,8 @@ inline constexpr int CardHeight = 260;
 QLabel* makeCardName(const QString& name, QWidget* parent);
 // A picture box of a card's size that the keyboard can reach; accessibleName says what it shows.
 QLabel* makeCardBox(const QString& name, const QString& accessibleName, QWidget* parent);
-// A caption for a field: its buddy, and the field's name for screen readers.
+// A caption above a field, and the field's name for screen readers. It is no buddy of the field:
+// a reader would speak a buddy's caption in place of a name the page gives the field later.
 QLabel* makeCaption(const QString& name, const QString& caption, QWidget* field, QWidget* parent);
 
 } // namespace tarot_widgets

@@ -226,6 +226,9 @@ private slots:
         QCOMPARE(list()->currentItem(), list()->topLevelItem(0));
         QVERIFY(list()->topLevelItem(0)->isSelected());
         QCOMPARE(control<QLineEdit>("txtGoalName")->text(), QStringLiteral("Memorise the court cards"));
+        QCOMPARE(label("lblEditMode"), QStringLiteral("Goal saved: Reversed cards"));
+        // The next goal shown is no longer the one just saved.
+        list()->setCurrentItem(list()->topLevelItem(1));
         QVERIFY(label("lblEditMode").isEmpty());
     }
 
@@ -484,6 +487,30 @@ private slots:
     }
 
     // A tick by mouse or keyboard is told to screen readers as a change of the item's state.
+    // A goal shown by program (a save, a view change) moves no reader's focus into the list;
+    // moving along the list with the keyboard does.
+    void theListTellsItsCurrentGoalOnlyWithTheFocus()
+    {
+        writeGoals(CourtCards + Arcana);
+        open();
+        showPage();
+        if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+            !QTest::qWaitFor([] { return QAccessible::isActive(); }, 2000))
+            QSKIP("needs an active accessibility bus");
+        static QStringList focused;
+        focused.clear();
+        const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Focus)
+                focused << event->accessibleInterface()->text(QAccessible::Name);
+        });
+        control<QWidget>("txtGoalName")->setFocus();
+        list()->setCurrentItem(list()->topLevelItem(1));
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Up);
+        QAccessible::installUpdateHandler(previous);
+        QCOMPARE(focused, (QStringList{"Name Of Goal", "Goals", "Memorise the court cards"}));
+    }
+
     void keyboardTicksAreAnnounced()
     {
         writeGoals(CourtCards + Arcana);
@@ -551,8 +578,9 @@ private slots:
                 QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(), name);
             }
         }
-        QCOMPARE(picker("mydtpStartingDate")->findChild<QComboBox*>("cboMonth")->accessibleName(),
-                 QStringLiteral("Goal Starting Date, month"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(picker("mydtpStartingDate")->findChild<QComboBox*>("cboMonth"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Goal start month: September"));
     }
 
     void tabWalksThroughTheFieldsInOrder()

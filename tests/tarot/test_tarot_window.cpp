@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 #include "courses/tarot/frmLearnTarotMain.h"
@@ -353,6 +355,44 @@ private slots:
         QTest::mouseMove(report->viewport(), QPoint(5, 5));
         QTest::mousePress(report->viewport(), Qt::LeftButton);
         QVERIFY(clipboard->text().isEmpty());
+    }
+
+    // A tick box or option is never given less height than its indicator, which would be drawn
+    // without its top and bottom edges.
+    void indicatorsHaveTheirFullHeight_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("testType");
+        QTest::newRow("settings") << 1 << -1;
+        QTest::newRow("keyword test") << 3 << 1;
+        QTest::newRow("description test") << 3 << 0;
+    }
+    void indicatorsHaveTheirFullHeight()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, testType);
+        frmLearnTarotMain* window = openWithBuiltCards();
+        if (testType >= 0) {
+            chooseTest(window, testType, 2);
+            click(window, "cmdStartTest2");
+        }
+        QCOMPARE(shownTab(window), tab);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget* page = child<CourseTabs>(window, "SSTab1")->currentWidget();
+        int checked = 0;
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+            const bool radio = qobject_cast<QRadioButton*>(button);
+            if ((!radio && !qobject_cast<QCheckBox*>(button)) || !button->isVisibleTo(window))
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const int indicator = button->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight
+                                                                     : QStyle::PM_IndicatorHeight, &option, button);
+            QVERIFY2(button->height() >= indicator, qPrintable(QStringLiteral("%1: %2 high, its indicator %3")
+                                                                   .arg(button->objectName()).arg(button->height()).arg(indicator)));
+            ++checked;
+        }
+        QVERIFY(checked >= 3);
     }
 
     void everyControlTakesTheKeyboardAndHasAName()
