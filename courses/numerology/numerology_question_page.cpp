@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/clipboard.h"
+#include "shell/answer_group.h"
 #include "shell/choice_column.h"
 #include "shell/choice_text_box.h"
 #include "shell/course_commands.h"
@@ -32,13 +33,20 @@ NumerologyQuestionPage::NumerologyQuestionPage(QWidget* parent) : NumerologyPage
     top->addWidget(lblQuestionNo);
     layout->addLayout(top);
 
-    auto* rows = new ChoiceColumn(QStringLiteral("choiceArea"), {6, 5}, body());
+    answers = course_widgets::named(new AnswerGroup(body()), QStringLiteral("answers"));
+    auto* answerLayout = new QVBoxLayout(answers);
+    answerLayout->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new ChoiceColumn(QStringLiteral("choiceArea"), {6, 5}, answers);
+    answerLayout->addWidget(rows);
     rowChoice = new OptionGroup(this);
     for (int i = 0; i < RowCount; ++i) {
         std::tie(optChoice[i], txtOption[i]) = rows->addRow("optChoice", "txtOption", 3);
         rowChoice->addOption(optChoice[i]);
+        // The option button carries the answer's text (setChoiceText names it); the box beside
+        // it is no Tab stop of its own, so each answer is heard once.
         optChoice[i]->setAccessibleName(QStringLiteral("Choice %1").arg(i + 1));
         txtOption[i]->setAccessibleName(QStringLiteral("Choice %1 text").arg(i + 1));
+        txtOption[i]->setFocusPolicy(Qt::NoFocus);
         // The answer texts empty the clipboard when touched or changed.
         course_commands::guardCopy(txtOption[i]);
         connect(txtOption[i], &ChoiceTextBox::pressed, this,
@@ -46,7 +54,7 @@ NumerologyQuestionPage::NumerologyQuestionPage(QWidget* parent) : NumerologyPage
                     txtOption_MouseDown(i, button, shift, at.x(), at.y());
                 });
     }
-    layout->addWidget(rows, 1);
+    layout->addWidget(answers, 1);
 
     lblSubjectName = makeText(QStringLiteral("lblSubjectName"), QStringLiteral("Subject Name"), body());
     styleAsTitle(lblSubjectName, 11, numerology_look::TitleColour);
@@ -77,6 +85,11 @@ void NumerologyQuestionPage::ShowQuestion(const modLearnNumerologyTest::Question
 }
 
 void NumerologyQuestionPage::ClearChoice() { rowChoice->clear(); }
+
+void NumerologyQuestionPage::present()
+{
+    ask(answers, {lblQuestionNo->text(), lblSubjectName->text(), lblCaption_6->text()}, rowChoice->focusOption());
+}
 
 void NumerologyQuestionPage::cmdNextQuestion_Click() { emit answerGiven(rowChoice->chosen()); }
 
