@@ -139,10 +139,11 @@ void frmLearnNumerologyMain::BackToStartChoice()
 void frmLearnNumerologyMain::ChooseSubjects(const SubjectTicks& ticked)
 {
     const Step step = numerologyRun.ChooseSubjects(ticked);
-    // A second visit to the page starts with no ticks.
+    follow(step);
+    // A second visit to the page starts with no ticks. They are cleared once the focus has left
+    // the boxes, so that a screen reader does not call out the untick of the focused one.
     if (!step.message)
         subjectPage->ClearTicks();
-    follow(step);
 }
 
 // ---- learn page ----

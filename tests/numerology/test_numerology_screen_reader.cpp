@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -273,6 +274,53 @@ private slots:
         QCOMPARE(lineAtCaret(reader), lines.first());
         // Keys move the caret only: the text stays as written.
         QVERIFY(text->isReadOnly());
+    }
+
+    // Orca takes a caret move in a focused box for the focus itself and then stays silent on
+    // the focus: the focus must come to a text before its text is written (caret moves), and
+    // leave the subject boxes before they are unticked.
+    void focusComesBeforeTheChanges_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("change");
+        const QStringList learnSubjects{"optMain_0", "cmdNext", "optOption_1", "cmdNext2", "chkSubject_3"};
+        QTest::newRow("study text from the options page") << QStringList{"optMain_0", "cmdNext", "optOption_0"}
+                                                          << "cmdNext2" << "RTBLearn" << "caret RTBLearn";
+        QTest::newRow("study text after Next") << learnBySignificance() << "cmdNextLearn" << "RTBLearn"
+                                               << "caret RTBLearn";
+        QTest::newRow("study text from the subjects") << learnSubjects << "cmdNext3" << "RTBLearn"
+                                                      << "untick chkSubject_3";
+        QTest::newRow("report after the last answer")
+            << startTest(true) + times(9, Answer) + QStringList{"optChoice_0"} << "cmdNextQuestion" << "RTBTestResult"
+            << "caret RTBTestResult";
+    }
+    void focusComesBeforeTheChanges()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, step);
+        QFETCH(QString, focus);
+        QFETCH(QString, change);
+        run(window, steps);
+        QStringList timeline;
+        QObject watcher;
+        connect(qApp, &QApplication::focusChanged, &watcher, [&timeline](QWidget*, QWidget* now) {
+            if (now)
+                timeline << QStringLiteral("focus ") + now->objectName();
+        });
+        for (QTextEdit* box : window->findChildren<QTextEdit*>())
+            connect(box, &QTextEdit::cursorPositionChanged, &watcher,
+                    [&timeline, box] { timeline << QStringLiteral("caret ") + box->objectName(); });
+        for (QCheckBox* box : window->findChildren<QCheckBox*>())
+            connect(box, &QCheckBox::toggled, &watcher, [&timeline, box](bool on) {
+                if (!on)
+                    timeline << QStringLiteral("untick ") + box->objectName();
+            });
+        run(window, {step});
+        const qsizetype focused = timeline.indexOf(QStringLiteral("focus ") + focus);
+        const qsizetype changed = timeline.indexOf(change);
+        QVERIFY2(focused >= 0 && changed > focused, qPrintable(timeline.join(QStringLiteral(", "))));
     }
 
 private:
