@@ -1,5 +1,6 @@
 #include "courses/numerology/numerology_question_page.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -91,7 +92,16 @@ void NumerologyQuestionPage::present()
     ask(answers, {lblQuestionNo->text(), lblSubjectName->text(), lblCaption_6->text()}, rowChoice->focusOption());
 }
 
-void NumerologyQuestionPage::cmdNextQuestion_Click() { emit answerGiven(rowChoice->chosen()); }
+void NumerologyQuestionPage::cmdNextQuestion_Click()
+{
+    const int row = rowChoice->chosen();
+    // Pressed by its access key from an answer, the button takes the focus as a click would: the
+    // answers then change and lose their choice away from the focus, so a screen reader does not
+    // read that out, and it hears the next question as the focus comes back to the answers.
+    if (row >= 0 && answers->isAncestorOf(QApplication::focusWidget()))
+        cmdNextQuestion->setFocus(Qt::OtherFocusReason);
+    emit answerGiven(row);
+}
 
 void NumerologyQuestionPage::txtOption_MouseDown(int index, Qt::MouseButton /*button*/,
                                                  Qt::KeyboardModifiers /*shift*/, int /*x*/, int /*y*/)

@@ -40,6 +40,9 @@ QStringList learnBySignificance() { return {"optMain_0", "cmdNext", "optOption_0
 
 QStringList times(int n, const QString& step) { return QStringList(n, step); }
 
+// The access key of "Next Question", pressed where the focus is.
+const QString NextQuestionKey = QStringLiteral("Alt+Q");
+
 // What the keyboard does: Tab to the control (the focus is put there), then Space.
 void press(QWidget* window, const QString& name)
 {
@@ -51,7 +54,12 @@ void press(QWidget* window, const QString& name)
 void run(QWidget* window, const QStringList& steps)
 {
     for (const QString& step : steps) {
-        if (step == Answer) {
+        if (step == NextQuestionKey) {
+            // The button clicks as it is let go, a moment after the key.
+            auto* button = child<QAbstractButton>(window, QStringLiteral("cmdNextQuestion"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
+        } else if (step == Answer) {
             press(window, QStringLiteral("optChoice_0"));
             press(window, QStringLiteral("cmdNextQuestion"));
         } else {
@@ -155,6 +163,9 @@ private slots:
                                        << "optChoice_0" << ""
                                        << QStringList{"Test By Significance",
                                                       "Question 2 of 10. {subject}. " + SignificanceInstruction};
+        QTest::newRow("Next Question by its access key from an answer")
+            << startTest(true) + QStringList{"optChoice_3", NextQuestionKey} << "optChoice_0" << ""
+            << QStringList{"Test By Significance", "Question 2 of 10. {subject}. " + SignificanceInstruction};
         QTest::newRow("Next Question without a choice (message)")
             << startTest(true) + QStringList{"cmdNextQuestion"} << "cmdNextQuestion" << ""
             << QStringList{"Test By Significance"};
@@ -277,8 +288,9 @@ private slots:
     }
 
     // Orca takes a caret move in a focused box for the focus itself and then stays silent on
-    // the focus: the focus must come to a text before its text is written (caret moves), and
-    // leave the subject boxes before they are unticked.
+    // the focus, and reads out changes of the focused control: the focus must come to a text
+    // before its text is written (caret moves), and leave the subject boxes and the answers
+    // before they are unticked or change.
     void focusComesBeforeTheChanges_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -292,6 +304,9 @@ private slots:
                                                << "caret RTBLearn";
         QTest::newRow("study text from the subjects") << learnSubjects << "cmdNext3" << "RTBLearn"
                                                       << "untick chkSubject_3";
+        QTest::newRow("answers changed after the access key") << startTest(true) + QStringList{"optChoice_1"}
+                                                              << NextQuestionKey << "cmdNextQuestion"
+                                                              << "text txtOption_1";
         QTest::newRow("report after the last answer")
             << startTest(true) + times(9, Answer) + QStringList{"optChoice_0"} << "cmdNextQuestion" << "RTBTestResult"
             << "caret RTBTestResult";
@@ -309,9 +324,12 @@ private slots:
             if (now)
                 timeline << QStringLiteral("focus ") + now->objectName();
         });
-        for (QTextEdit* box : window->findChildren<QTextEdit*>())
+        for (QTextEdit* box : window->findChildren<QTextEdit*>()) {
             connect(box, &QTextEdit::cursorPositionChanged, &watcher,
                     [&timeline, box] { timeline << QStringLiteral("caret ") + box->objectName(); });
+            connect(box, &QTextEdit::textChanged, &watcher,
+                    [&timeline, box] { timeline << QStringLiteral("text ") + box->objectName(); });
+        }
         for (QCheckBox* box : window->findChildren<QCheckBox*>())
             connect(box, &QCheckBox::toggled, &watcher, [&timeline, box](bool on) {
                 if (!on)
