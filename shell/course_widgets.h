@@ -82,8 +82,8 @@ inline QLabel* makePicture(const QString& name, const QString& accessibleName, Q
 }
 
 // A read-only rich-text box for what the course writes into it (a report, a course text). Like
-// a read-only text box it takes the focus and a caret, so the keyboard and screen readers
-// reach it and read it line by line; Tab leaves it.
+// makeReadOnlyBox it takes the focus and a caret, so that the keyboard and screen readers read
+// it line by line; Tab leaves it.
 inline QTextEdit* makeRichText(const QString& name, const QString& accessibleName, QWidget* parent)
 {
     auto* box = named(new QTextEdit(parent), name);
@@ -91,6 +91,7 @@ inline QTextEdit* makeRichText(const QString& name, const QString& accessibleNam
     box->setReadOnly(true);
     box->setAcceptRichText(false);
     box->setTabChangesFocus(true);
+    // After setReadOnly, which sets the mouse-only flags of a read-only box.
     box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     return box;
 }

@@ -25,3 +25,5 @@ void OptionGroup::clear()
         option->setChecked(false);
     m_group->setExclusive(true);
 }
+
+QAbstractButton* OptionGroup::focusOption() const { return m_group->button(m_chosen >= 0 ? m_chosen : 0); }

@@ -19,6 +19,9 @@ public:
     int chosen() const { return m_chosen; }
     // Unselects every option.
     void clear();
+    // Where the focus lands when the options are asked for: the chosen option, or the first
+    // while none is chosen (none while the group is empty).
+    QAbstractButton* focusOption() const;
 
 signals:
     // Option index has become the chosen one.

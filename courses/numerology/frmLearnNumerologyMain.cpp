@@ -3,6 +3,7 @@
 #include "courses/numerology/frmLearnNumerologyMain.h"
 
 #include <QAction>
+#include <QShowEvent>
 #include <QStackedWidget>
 
 #include "courses/numerology/numerology_learn_page.h"
@@ -68,11 +69,20 @@ void frmLearnNumerologyMain::loadStep()
     bringToFront(Page::Start);
 }
 
+void frmLearnNumerologyMain::showEvent(QShowEvent* event)
+{
+    CourseWindow::showEvent(event);
+    // The window opens on what its page asks for, not on a link in the column beside it.
+    if (!event->spontaneous())
+        static_cast<NumerologyPage*>(pages->currentWidget())->present();
+}
+
 void frmLearnNumerologyMain::bringToFront(Page page)
 {
-    auto* frame = static_cast<QGroupBox*>(pages->widget(int(page)));
+    auto* frame = static_cast<NumerologyPage*>(pages->widget(int(page)));
     frame->setTitle(numerologyRun.FrameCaption(page));
     pages->setCurrentWidget(frame);
+    frame->present();
 }
 
 void frmLearnNumerologyMain::follow(const Step& step)
@@ -85,9 +95,14 @@ void frmLearnNumerologyMain::follow(const Step& step)
     case Page::Options:
         optionsPage->ShowMode(numerologyRun.LearnMode);
         break;
-    case Page::Learn:
-        learnPage->ShowLearnPage(numerologyRun.ShowLearnPage());
-        break;
+    case Page::Learn: {
+        const LearnPage shown = numerologyRun.ShowLearnPage();
+        learnPage->ShowSubject(shown.subject);
+        // In front, with the focus on the text box, before the text is written (ShowText).
+        bringToFront(step.page);
+        learnPage->ShowText(shown.text);
+        return;
+    }
     case Page::SubjectChoice:
         subjectPage->ShowPrompt(numerologyRun.LearnMode);
         break;
@@ -124,10 +139,11 @@ void frmLearnNumerologyMain::BackToStartChoice()
 void frmLearnNumerologyMain::ChooseSubjects(const SubjectTicks& ticked)
 {
     const Step step = numerologyRun.ChooseSubjects(ticked);
-    // A second visit to the page starts with no ticks.
+    follow(step);
+    // A second visit to the page starts with no ticks. They are cleared once the focus has left
+    // the boxes, so that a screen reader does not call out the untick of the focused one.
     if (!step.message)
         subjectPage->ClearTicks();
-    follow(step);
 }
 
 // ---- learn page ----
@@ -146,14 +162,17 @@ void frmLearnNumerologyMain::AnswerQuestion(int row)
         return;
     }
     questionPage->ClearChoice();
-    if (step == test::AnswerStep::Finished)
+    if (step == test::AnswerStep::Finished) {
         ShowNumerologyResult();
-    else
+    } else {
         questionPage->ShowQuestion(numerologyTest.ShowQuestion());
+        questionPage->present();
+    }
 }
 
 void frmLearnNumerologyMain::ShowNumerologyResult()
 {
-    resultPage->ShowReport(numerologyTest.ShowNumerologyResult());
+    // In front, with the focus on the report box, before the report is written (ShowReport).
     bringToFront(Page::Result);
+    resultPage->ShowReport(numerologyTest.ShowNumerologyResult());
 }

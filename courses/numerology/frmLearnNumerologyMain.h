@@ -29,6 +29,7 @@ public:
 
 protected:
     void loadStep() override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     // What the pages ask for.
@@ -46,7 +47,7 @@ private:
     void connectPages();
     // Shows a step's message, or fills its page and brings it to the front.
     void follow(const modLearnNumerologyRun::Step& step);
-    // Brings a page to the front, with the caption the run gives it.
+    // Brings a page to the front, with the caption the run gives it, and lets it take the focus.
     void bringToFront(Page page);
     void ShowNumerologyResult();
 

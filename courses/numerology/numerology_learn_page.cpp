@@ -22,6 +22,8 @@ NumerologyLearnPage::NumerologyLearnPage(QWidget* parent) : NumerologyPage(2, pa
     RTBLearn = makeRichText(QStringLiteral("RTBLearn"), QStringLiteral("Learn text"));
     // The course texts empty the clipboard when touched or changed.
     course_commands::guardCopy(RTBLearn);
+    // The subject labels the text, so a screen reader says it once, as the text's name.
+    lblLearnSubject->setBuddy(RTBLearn);
     layout->addWidget(lblLearnSubject);
     layout->addWidget(RTBLearn, 1);
 
@@ -34,16 +36,21 @@ NumerologyLearnPage::NumerologyLearnPage(QWidget* parent) : NumerologyPage(2, pa
     layout->addLayout(buttonRow({cmdBackToMain}, {cmdBackLearn, cmdNextLearn}));
 }
 
-void NumerologyLearnPage::ShowLearnPage(const modLearnNumerologyRun::LearnPage& page)
+void NumerologyLearnPage::ShowSubject(const QString& subject)
 {
-    lblLearnSubject->setText(page.subject);
+    lblLearnSubject->setText(subject);
+    RTBLearn->setAccessibleName(subject);
+}
+
+void NumerologyLearnPage::ShowText(const QString& text)
+{
     RTBLearn->clear();
     QTextCursor cursor = RTBLearn->textCursor();
     // The rows of a letter chart are set in a font of one advance for every character, so every
     // letter stands under its digit; the rest keeps the box's own font.
     QTextCharFormat chart;
     chart.setFont(fixed_columns::fixedColumnsFont(RTBLearn->font().pointSizeF()));
-    const QStringList lines = page.text.split(QStringLiteral("\r\n"));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             cursor.insertText(QStringLiteral("\r\n"), QTextCharFormat());
@@ -53,3 +60,5 @@ void NumerologyLearnPage::ShowLearnPage(const modLearnNumerologyRun::LearnPage& 
     cursor.movePosition(QTextCursor::Start);
     RTBLearn->setTextCursor(cursor);
 }
+
+void NumerologyLearnPage::present() { focusOn(RTBLearn); }

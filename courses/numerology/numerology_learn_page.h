@@ -1,8 +1,7 @@
 #pragma once
 // The learn page of the numerology window (fraOption 2): a subject's name and its texts, with
 // Back and Next through the subjects and "Back To Main". The run walks the subjects; the page
-// shows the one it is given.
-#include "courses/numerology/logic/modLearnNumerologyRun.h"
+// shows the one it is given. The text box is named by the subject and read with its caret.
 #include "courses/numerology/numerology_page.h"
 
 class QLabel;
@@ -14,8 +13,14 @@ class NumerologyLearnPage : public NumerologyPage {
 public:
     explicit NumerologyLearnPage(QWidget* parent = nullptr);
 
-    // Shows the subject's name and text, from the top.
-    void ShowLearnPage(const modLearnNumerologyRun::LearnPage& page);
+    // Shows the subject's name above the text and names the text box by it.
+    void ShowSubject(const QString& subject);
+    // Writes the subject's text, the caret at the top. A screen reader takes caret moves in
+    // the focused box for the focus itself and then does not say the subject: the page is
+    // presented before its text is written.
+    void ShowText(const QString& text);
+    // The focus goes to the text.
+    void present() override;
 
 signals:
     void nextRequested();

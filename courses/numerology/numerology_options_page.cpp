@@ -16,11 +16,12 @@ NumerologyOptionsPage::NumerologyOptionsPage(QWidget* parent) : NumerologyPage(1
     lblCaption_4 = course_widgets::makeText(
         course_widgets::elementName("lblCaption", 4),
         QStringLiteral("Select one of the following options and click on Next to continue."), body());
-    layout->addWidget(lblCaption_4);
-    // ShowMode gives them their captions for learning or for a test.
-    optionChoice = addOptionPair(layout, "optOption",
-                                 {QStringLiteral("By Significance of Numbers"), QStringLiteral("By Interpretation of Numbers")},
-                                 optOption);
+    // ShowMode gives the options their captions for learning or for a test.
+    const OptionPair pair = addOptionPair(
+        layout, lblCaption_4, "optOption",
+        {QStringLiteral("By Significance of Numbers"), QStringLiteral("By Interpretation of Numbers")}, optOption);
+    optionAnswers = pair.answers;
+    optionChoice = pair.choice;
     layout->addStretch(1);
 
     cmdBack2 = makeButton(QStringLiteral("cmdBack2"), QStringLiteral("&Back"), body(), this,
@@ -38,5 +39,7 @@ void NumerologyOptionsPage::ShowMode(bool learn)
 }
 
 void NumerologyOptionsPage::ClearChoice() { optionChoice->clear(); }
+
+void NumerologyOptionsPage::present() { ask(optionAnswers, {lblCaption_4->text()}, optionChoice->focusOption()); }
 
 void NumerologyOptionsPage::cmdNext2_Click() { emit nextRequested(optionChoice->chosen()); }

@@ -1,11 +1,12 @@
 #pragma once
 // The options page of the numerology window (fraOption 1): by significance or by
-// interpretation, captioned for learning or for a test. "Next" sends the choice; the run
-// decides where it leads.
+// interpretation, captioned for learning or for a test, heard by the line that asks for the
+// choice. "Next" sends the choice; the run decides where it leads.
 #include <array>
 
 #include "courses/numerology/numerology_page.h"
 
+class AnswerGroup;
 class OptionGroup;
 class QLabel;
 class QPushButton;
@@ -20,6 +21,8 @@ public:
     void ShowMode(bool learn);
     // Unselects both options.
     void ClearChoice();
+    // The focus goes to the chosen option, or to the first.
+    void present() override;
 
 signals:
     // The option chosen: 0 by significance, 1 by interpretation, -1 none.
@@ -32,6 +35,7 @@ private slots:
 private:
     QLabel* lblCaption_4 = nullptr;
     std::array<QRadioButton*, 2> optOption{};
+    AnswerGroup* optionAnswers = nullptr;
     OptionGroup* optionChoice = nullptr;
     QPushButton* cmdBack2 = nullptr;
     QPushButton* cmdNext2 = nullptr;

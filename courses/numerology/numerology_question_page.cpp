@@ -1,5 +1,6 @@
 #include "courses/numerology/numerology_question_page.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/clipboard.h"
+#include "shell/answer_group.h"
 #include "shell/choice_column.h"
 #include "shell/choice_text_box.h"
 #include "shell/course_commands.h"
@@ -32,13 +34,20 @@ NumerologyQuestionPage::NumerologyQuestionPage(QWidget* parent) : NumerologyPage
     top->addWidget(lblQuestionNo);
     layout->addLayout(top);
 
-    auto* rows = new ChoiceColumn(QStringLiteral("choiceArea"), {6, 5}, body());
+    answers = course_widgets::named(new AnswerGroup(body()), QStringLiteral("answers"));
+    auto* answerLayout = new QVBoxLayout(answers);
+    answerLayout->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new ChoiceColumn(QStringLiteral("choiceArea"), {6, 5}, answers);
+    answerLayout->addWidget(rows);
     rowChoice = new OptionGroup(this);
     for (int i = 0; i < RowCount; ++i) {
         std::tie(optChoice[i], txtOption[i]) = rows->addRow("optChoice", "txtOption", 3);
         rowChoice->addOption(optChoice[i]);
+        // The option button carries the answer's text (setChoiceText names it); the box beside
+        // it is no Tab stop of its own, so each answer is heard once.
         optChoice[i]->setAccessibleName(QStringLiteral("Choice %1").arg(i + 1));
         txtOption[i]->setAccessibleName(QStringLiteral("Choice %1 text").arg(i + 1));
+        txtOption[i]->setFocusPolicy(Qt::NoFocus);
         // The answer texts empty the clipboard when touched or changed.
         course_commands::guardCopy(txtOption[i]);
         connect(txtOption[i], &ChoiceTextBox::pressed, this,
@@ -46,7 +55,7 @@ NumerologyQuestionPage::NumerologyQuestionPage(QWidget* parent) : NumerologyPage
                     txtOption_MouseDown(i, button, shift, at.x(), at.y());
                 });
     }
-    layout->addWidget(rows, 1);
+    layout->addWidget(answers, 1);
 
     lblSubjectName = makeText(QStringLiteral("lblSubjectName"), QStringLiteral("Subject Name"), body());
     styleAsTitle(lblSubjectName, 11, numerology_look::TitleColour);
@@ -78,7 +87,21 @@ void NumerologyQuestionPage::ShowQuestion(const modLearnNumerologyTest::Question
 
 void NumerologyQuestionPage::ClearChoice() { rowChoice->clear(); }
 
-void NumerologyQuestionPage::cmdNextQuestion_Click() { emit answerGiven(rowChoice->chosen()); }
+void NumerologyQuestionPage::present()
+{
+    ask(answers, {lblQuestionNo->text(), lblSubjectName->text(), lblCaption_6->text()}, rowChoice->focusOption());
+}
+
+void NumerologyQuestionPage::cmdNextQuestion_Click()
+{
+    const int row = rowChoice->chosen();
+    // Pressed by its access key from an answer, the button takes the focus as a click would: the
+    // answers then change and lose their choice away from the focus, so a screen reader does not
+    // read that out, and it hears the next question as the focus comes back to the answers.
+    if (row >= 0 && answers->isAncestorOf(QApplication::focusWidget()))
+        cmdNextQuestion->setFocus(Qt::OtherFocusReason);
+    emit answerGiven(row);
+}
 
 void NumerologyQuestionPage::txtOption_MouseDown(int index, Qt::MouseButton /*button*/,
                                                  Qt::KeyboardModifiers /*shift*/, int /*x*/, int /*y*/)

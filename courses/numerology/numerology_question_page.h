@@ -1,12 +1,15 @@
 #pragma once
 // The test question page of the numerology window (fraOption 4): the instruction, the question
 // (its subject and counter) and five rows of an option button beside the choice's text.
-// "Next Question" sends the chosen row; the test records and scores it.
+// "Next Question" sends the chosen row; the test records and scores it. A screen reader hears
+// each question (counter, subject, instruction) as the focus comes to its first answer; an
+// answer is one Tab stop, its option button named by the answer's text.
 #include <array>
 
 #include "courses/numerology/logic/modLearnNumerologyTest.h"
 #include "courses/numerology/numerology_page.h"
 
+class AnswerGroup;
 class ChoiceTextBox;
 class OptionGroup;
 class QLabel;
@@ -24,6 +27,8 @@ public:
     void ShowQuestion(const modLearnNumerologyTest::Question& question);
     // Unselects every row.
     void ClearChoice();
+    // Names the answers by the question and puts the focus on the chosen row, or the first.
+    void present() override;
 
 signals:
     // The row chosen, 0 at the top, or -1 for none.
@@ -41,6 +46,7 @@ private:
     QLabel* lblSubjectName = nullptr;
     std::array<QRadioButton*, RowCount> optChoice{};
     std::array<ChoiceTextBox*, RowCount> txtOption{};
+    AnswerGroup* answers = nullptr;
     OptionGroup* rowChoice = nullptr;
     QPushButton* cmdNextQuestion = nullptr;
 };

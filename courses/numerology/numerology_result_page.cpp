@@ -38,7 +38,11 @@ void NumerologyResultPage::ShowReport(const modLearnNumerologyTest::Report& repo
 {
     reportText = ReportPlainText(report.parts);
     writeReport(RTBTestResult, report.parts);
+    // The reader starts at the first question.
+    RTBTestResult->moveCursor(QTextCursor::Start);
 }
+
+void NumerologyResultPage::present() { focusOn(RTBTestResult); }
 
 void NumerologyResultPage::cmdPrint_Click()
 {

@@ -1,5 +1,6 @@
 #include "courses/numerology/numerology_start_page.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <span>
@@ -18,9 +19,15 @@ NumerologyStartPage::NumerologyStartPage(QWidget* parent) : NumerologyPage(0, pa
         "You can learn the different meanings of different numbers in numerology and their calculations. You can then "
         "take a test to know how much you have learnt.",
         "Select one option below and click on the button to continue."};
-    addIntroTexts(layout, lblCaption, "lblCaption", texts, body(), numerology_look::TitleColour);
-    mainChoice = addOptionPair(layout, "optMain", {QStringLiteral("Learn Numerology"), QStringLiteral("Test Numerology")},
-                               optMain);
+    addIntroTexts(layout, std::span(lblCaption).first(3), "lblCaption", std::span(texts).first(3), body(),
+                  numerology_look::TitleColour);
+    // The last text asks for the choice, so it heads the options.
+    lblCaption[3] = course_widgets::makeText(course_widgets::elementName("lblCaption", 3),
+                                             QString::fromLatin1(texts[3]), body());
+    const OptionPair pair = addOptionPair(
+        layout, lblCaption[3], "optMain", {QStringLiteral("Learn Numerology"), QStringLiteral("Test Numerology")}, optMain);
+    mainAnswers = pair.answers;
+    mainChoice = pair.choice;
     layout->addStretch(1);
 
     cmdNext = course_widgets::makeButton(QStringLiteral("cmdNext"), QStringLiteral("Click Here To Proceed"), body(),
@@ -29,5 +36,7 @@ NumerologyStartPage::NumerologyStartPage(QWidget* parent) : NumerologyPage(0, pa
 }
 
 void NumerologyStartPage::ClearChoice() { mainChoice->clear(); }
+
+void NumerologyStartPage::present() { ask(mainAnswers, {lblCaption[3]->text()}, mainChoice->focusOption()); }
 
 void NumerologyStartPage::cmdNext_Click() { emit proceedRequested(mainChoice->chosen()); }

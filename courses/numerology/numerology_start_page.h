@@ -1,10 +1,12 @@
 #pragma once
 // The start page of the numerology window (fraOption 0): the welcome texts and the choice
-// between learning and a test. "Click Here To Proceed" sends the choice; the run decides.
+// between learning and a test, which a screen reader hears by the line that asks for it.
+// "Click Here To Proceed" sends the choice; the run decides.
 #include <array>
 
 #include "courses/numerology/numerology_page.h"
 
+class AnswerGroup;
 class OptionGroup;
 class QLabel;
 class QPushButton;
@@ -17,6 +19,8 @@ public:
 
     // Unselects both options.
     void ClearChoice();
+    // The focus goes to the chosen option, or to the first.
+    void present() override;
 
 signals:
     // The option chosen: 0 learn, 1 test, -1 none.
@@ -28,6 +32,7 @@ private slots:
 private:
     std::array<QLabel*, 4> lblCaption{};
     std::array<QRadioButton*, 2> optMain{};
+    AnswerGroup* mainAnswers = nullptr;
     OptionGroup* mainChoice = nullptr;
     QPushButton* cmdNext = nullptr;
 };

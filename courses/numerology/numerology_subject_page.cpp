@@ -16,9 +16,8 @@ NumerologySubjectPage::NumerologySubjectPage(std::span<const QString> subjectNam
 {
     QVBoxLayout* layout = makeColumn({12, 8, 12, 8}, 12);
     lblCaption_5 = course_widgets::makeText(elementName("lblCaption", 5), QString(), body());
-    layout->addWidget(lblCaption_5);
 
-    // Two columns, subjects 0..7 on the left and 8..14 on the right.
+    // Two columns, subjects 0..7 on the left and 8..14 on the right, under the prompt.
     auto* boxes = new QGridLayout;
     boxes->setContentsMargins(8, 0, 0, 0);
     boxes->setHorizontalSpacing(16);
@@ -31,7 +30,7 @@ NumerologySubjectPage::NumerologySubjectPage(std::span<const QString> subjectNam
         connect(chkSubject[s], &QCheckBox::toggled, this, [this, s](bool on) { ticked[s] = on; });
     }
     boxes->setColumnStretch(2, 1);
-    layout->addLayout(boxes);
+    subjectAnswers = addAnswerGroup(layout, QStringLiteral("chkSubjectGroup"), lblCaption_5, boxes);
     layout->addStretch(1);
 
     cmdBack3 = makeButton(QStringLiteral("cmdBack3"), QStringLiteral("&Back"), body(), this,
@@ -52,5 +51,7 @@ void NumerologySubjectPage::ClearTicks()
     for (QCheckBox* box : chkSubject)
         box->setChecked(false);
 }
+
+void NumerologySubjectPage::present() { ask(subjectAnswers, {lblCaption_5->text()}, chkSubject[0]); }
 
 void NumerologySubjectPage::cmdNext3_Click() { emit nextRequested(ticked); }

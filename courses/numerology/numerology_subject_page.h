@@ -1,12 +1,13 @@
 #pragma once
-// The subject-choice page of the numerology window (fraOption 3): a check box per subject.
-// "Next" sends the ticks; the run decides where they lead.
+// The subject-choice page of the numerology window (fraOption 3): a check box per subject,
+// heard by the prompt above them. "Next" sends the ticks; the run decides where they lead.
 #include <array>
 #include <span>
 
 #include "courses/numerology/logic/modLearnNumerologyRun.h"
 #include "courses/numerology/numerology_page.h"
 
+class AnswerGroup;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -21,6 +22,8 @@ public:
     void ShowPrompt(bool learn);
     // Unticks every box.
     void ClearTicks();
+    // The focus goes to the first subject's box.
+    void present() override;
 
 signals:
     void nextRequested(const modLearnNumerologyRun::SubjectTicks& ticked);
@@ -35,6 +38,7 @@ private:
 
     QLabel* lblCaption_5 = nullptr;
     std::array<QCheckBox*, modLearnNumerology::SubjectCount> chkSubject{};
+    AnswerGroup* subjectAnswers = nullptr;
     QPushButton* cmdBack3 = nullptr;
     QPushButton* cmdNext3 = nullptr;
 };

@@ -67,8 +67,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QSignalSpy picked(&group, &OptionGroup::picked);
         QCOMPARE(group.chosen(), -1);
+        QCOMPARE(group.focusOption(), options[0]);
 
         choose(options[2], way);
+        QCOMPARE(group.focusOption(), options[2]);
         QCOMPARE(group.chosen(), 2);
         choose(options[1], way);
         QCOMPARE(group.chosen(), 1);
@@ -82,6 +84,7 @@ private slots:
 
         group.clear();
         QCOMPARE(group.chosen(), -1);
+        QCOMPARE(group.focusOption(), options[0]);
         for (QRadioButton* option : options)
             QVERIFY(!option->isChecked());
         // Still one choice at a time after clearing.
@@ -90,6 +93,8 @@ private slots:
         QCOMPARE(group.chosen(), 2);
         QVERIFY(!options[0]->isChecked());
     }
+
+    void anEmptyGroupHasNoOptionToFocus() { QCOMPARE(OptionGroup(nullptr).focusOption(), nullptr); }
 };
 
 ORVANEL_TEST_MAIN(TestOptionGroup)
