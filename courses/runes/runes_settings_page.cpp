@@ -123,6 +123,8 @@ void RunesSettingsPage::RestoreSettings()
         chkObjects[i]->setChecked(settings.objects[i]);
 }
 
+void RunesSettingsPage::TakeFocus() { chkGroups[0]->setFocus(Qt::OtherFocusReason); }
+
 bool RunesSettingsPage::SaveSettings(bool reportWriteFailure)
 {
     if (const QString problem = StudySettingsProblem(m_settings); !problem.isEmpty()) {
