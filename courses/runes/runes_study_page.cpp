@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QtMath>
 
 #include "courses/runes/logic/modLearnRunes.h"
 #include "courses/runes/logic/modLearnRunesStudy.h"
@@ -26,7 +27,11 @@ constexpr std::array<const char*, 5> Captions{"Normal Meaning", "Reverse Meaning
 QPlainTextEdit* makeLineBox(const QString& name, QWidget* parent)
 {
     QPlainTextEdit* box = course_widgets::makeReadOnlyBox(name, parent);
-    const int margins = int(2 * box->document()->documentMargin()) + 2 * box->frameWidth();
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One line with the document's margins and the frame, and a pixel spare above and below.
+    const int margins = 2 * qCeil(box->document()->documentMargin()) + 2 * box->frameWidth() + 2;
     box->setFixedHeight(box->fontMetrics().lineSpacing() + margins);
     return box;
 }

@@ -90,6 +90,8 @@ void RunesTestSetUpPage::addStep(const Step& step, const std::array<Choice, N>& 
         const Choice& row = rows[std::size_t(i)];
         const int box = step.firstFrame + i;
         choices[i] = make<Button>(elementName(step.choices, i), QString::fromLatin1(row.caption), frame);
+        // A screen reader reads the choice's description with it, as the eye reads it beside it.
+        choices[i]->setAccessibleDescription(QString::fromLatin1(row.description));
         fraCaptions[box] = make<QGroupBox>(elementName("fraCaptions", box), QString::fromLatin1(row.title), frame);
         lblCaptions[row.label] = makeText(elementName("lblCaptions", row.label), QString::fromLatin1(row.description),
                                           fraCaptions[box]);

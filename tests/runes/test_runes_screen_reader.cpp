@@ -439,6 +439,29 @@ private slots:
         QVERIFY2(!stops.contains(QStringLiteral("optionArea")), qPrintable(stops.join(QStringLiteral(", "))));
     }
 
+    // A choice is heard with the description that stands beside it.
+    void choicesAreHeardWithTheirDescriptions_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("First Aett") << "chkGroups_0" << "lblLabel_1";
+        QTest::newRow("Third Aett") << "chkGroups_2" << "lblLabel_3";
+        QTest::newRow("Stone Meanings") << "optTestSubjects_0" << "lblCaptions_0";
+        QTest::newRow("Stone Keywords") << "optTestSubjects_1" << "lblCaptions_1";
+        QTest::newRow("Merkstave Stones") << "chkTestType_2" << "lblCaptions_9";
+        QTest::newRow("Advanced") << "optTestLevel_1" << "lblCaptions_4";
+    }
+
+    void choicesAreHeardWithTheirDescriptions()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, description);
+        const QString beside = child<QLabel>(course, description)->text();
+        QVERIFY(!beside.isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>(course, choice))->text(QAccessible::Description),
+                 beside);
+    }
+
     // After the last rune the offer of a test: No leaves the focus on "<< Back", never on a
     // link; Yes opens the wizard on its first choice.
     void offerAfterTheLastRune_data()
