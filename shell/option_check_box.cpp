@@ -70,6 +70,22 @@ void OptionCheckBox::paintEvent(QPaintEvent*)
     opt.text.clear();
     opt.rect.setHeight(indicatorHeight());
     painter.drawControl(QStyle::CE_CheckBox, opt);
+    // The focus frame goes round the caption, as a check box draws it round its text.
+    if (opt.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = captionRect().adjusted(-2, -1, 2, 1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+QRect OptionCheckBox::captionRect() const
+{
+    const QRect area = m_label->geometry();
+    const QRect text = m_label->fontMetrics().boundingRect(QRect(0, 0, area.width(), area.height()),
+                                                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                          m_label->text());
+    return QRect(area.topLeft(), QSize(std::min(area.width(), text.width()), std::min(area.height(), text.height())));
 }
 
 bool OptionCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }

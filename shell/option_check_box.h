@@ -25,6 +25,8 @@ protected:
 private:
     int textIndent() const;
     int indicatorHeight() const;
+    // Where the caption's text stands, for the focus frame.
+    QRect captionRect() const;
 
     QLabel* m_label;
 };

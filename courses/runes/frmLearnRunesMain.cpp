@@ -93,26 +93,40 @@ void frmLearnRunesMain::loadStep()
 
 void frmLearnRunesMain::cmdSubjects_Click(int index)
 {
+    // The page's first control takes the focus, so a screen reader speaks where the user is.
+    // The load step prepares pages before the window shows and moves no focus.
+    const bool focus = isVisible();
     switch (index) {
-    case 0: pages->setCurrentWidget(picSettings); break;
+    case 0:
+        pages->setCurrentWidget(picSettings);
+        if (focus)
+            picSettings->TakeFocus();
+        break;
     case 1:
-        picMemorizeStones->Begin();
+        // In front first: the rune it begins with takes the focus on the shown page.
         pages->setCurrentWidget(picMemorizeStones);
+        picMemorizeStones->Begin();
         break;
     case 2:
         pages->setCurrentWidget(picTestSetUp);
         picTestSetUp->ShowStep(SetUpStep::Subjects);
+        if (focus)
+            picTestSetUp->TakeFocus();
         break;
-    case 3: pages->setCurrentWidget(picGoals); break;
+    case 3:
+        pages->setCurrentWidget(picGoals);
+        if (focus)
+            picGoals->TakeFocus();
+        break;
     default: break;
     }
 }
 
 void frmLearnRunesMain::ShowResultPage(const QString& resultList)
 {
-    picTestResult->ShowResultList(resultList);
     platform::Forms::showMdiChild(this);
     pages->setCurrentWidget(picTestResult);
+    picTestResult->ShowResultList(resultList);
 }
 
 void frmLearnRunesMain::ReturnToTestSetUp()
@@ -134,7 +148,10 @@ void frmLearnRunesMain::TestSetUpNext(int index, const SetUpChoice& choice)
     const SetUpMove move = SetUpNext(index, choice, m_testRun);
     switch (move.outcome) {
     case SetUpMove::Refused: platform::MsgBox(move.message, platform::vbCritical); break;
-    case SetUpMove::ShowStep: picTestSetUp->ShowStep(move.step); break;
+    case SetUpMove::ShowStep:
+        picTestSetUp->ShowStep(move.step);
+        picTestSetUp->TakeFocus();
+        break;
     case SetUpMove::StartTest:
         if (move.kind == TestKind::Meanings)
             StartMeaningTest(move.run);
@@ -148,23 +165,26 @@ void frmLearnRunesMain::TestSetUpNext(int index, const SetUpChoice& choice)
 void frmLearnRunesMain::TestSetUpBack(int index, const SetUpChoice& choice)
 {
     picTestSetUp->ShowStep(SetUpBack(index, choice));
+    picTestSetUp->TakeFocus();
 }
 
+// The keyword page opens on the run's first question, which a screen reader speaks.
 void frmLearnRunesMain::StartKeywordTest(const TestRun& run)
 {
     m_testRun = run;
-    picTestKeywords->StartRun(m_testRun.RequiredTicks());
     pages->setCurrentWidget(picTestKeywords);
+    picTestKeywords->StartRun(m_testRun, TestKind::Keywords);
 }
 
-// The meaning window runs its own run in this window's place; this window's keyword run keeps its state.
+// The meaning window runs its own run in this window's place; this window's keyword run keeps
+// its state. The run starts once the window shows, so its first question is heard.
 void frmLearnRunesMain::StartMeaningTest(const TestRun& run)
 {
     auto* meaningTest = platform::Forms::instance<frmLearnRunesMeaningTest>();
-    meaningTest->startRun(run);
     platform::Forms::showMdiChild(meaningTest);
     frame()->hide();
     start_page::SetVisible(false);
+    meaningTest->startRun(run);
 }
 
 void frmLearnRunesMain::cmdNextQuestion_Click(const Answer& answer)
@@ -172,7 +192,7 @@ void frmLearnRunesMain::cmdNextQuestion_Click(const Answer& answer)
     const NextPress press = m_testRun.PressNext(TestKind::Keywords, answer);
     picTestKeywords->ShowPress(press);
     if (press.outcome == NextPress::ShowResults) {
-        picTestResult->ShowResultList(press.resultList);
         pages->setCurrentWidget(picTestResult);
+        picTestResult->ShowResultList(press.resultList);
     }
 }

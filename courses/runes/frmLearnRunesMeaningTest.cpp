@@ -36,7 +36,7 @@ void frmLearnRunesMeaningTest::Form_Unload()
 void frmLearnRunesMeaningTest::startRun(const TestRun& run)
 {
     m_testRun = run;
-    question->StartRun(m_testRun.RequiredTicks());
+    question->StartRun(m_testRun, TestKind::Meanings);
 }
 
 void frmLearnRunesMeaningTest::cmdNextQuestion1_Click(const Answer& answer)

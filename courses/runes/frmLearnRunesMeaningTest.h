@@ -14,7 +14,8 @@ public:
 
     frmLearnRunesMeaningTest();
 
-    // Takes the run the wizard set up and shows "Next"; the first press asks question 1.
+    // Takes the run the wizard set up, shows "Next" and asks question 1; the first press of
+    // "Next" checks it. Call it with the window shown.
     void startRun(const modLearnRunesTest::TestRun& run);
     const modLearnRunesTest::TestRun& testRun() const { return m_testRun; }
 

@@ -11,6 +11,7 @@
 #include "courses/runes/rune_pictures.h"
 #include "courses/runes/runes_widgets.h"
 #include "platform/message_box.h"
+#include "shell/answer_group.h"
 #include "shell/option_check_box.h"
 
 using namespace modLearnRunesTest;
@@ -19,17 +20,18 @@ using namespace runes_widgets;
 RuneQuestionPage::Names RuneQuestionPage::keywordTest()
 {
     return {"picTestKeywords", "lblIndex", "lblTestStone", "picTest", "lblCaption", "You must choose only 1 Keyword",
-            "chkKeywords", "Keywords", nullptr, "cmdNextQuestion"};
+            "chkKeywords", "Keywords", nullptr, "cmdNextQuestion", "Keywords"};
 }
 
 RuneQuestionPage::Names RuneQuestionPage::meaningTest()
 {
     return {"meaningQuestion", "lblMeaningTestQuestion", "lblMeaningTestStoneName", "picMeaningTest",
             "lblMeaningTestCaption", "You must choose only 1 Meaning", "chkMeaning", "Meaning", "shaMeaning",
-            "cmdNextQuestion1"};
+            "cmdNextQuestion1", "Meanings"};
 }
 
-RuneQuestionPage::RuneQuestionPage(const Names& names, QWidget* parent) : QWidget(parent)
+RuneQuestionPage::RuneQuestionPage(const Names& names, QWidget* parent)
+    : QWidget(parent), m_asked(QString::fromLatin1(names.asked))
 {
     setObjectName(QString::fromLatin1(names.page));
     auto* layout = new QHBoxLayout(this);
@@ -61,11 +63,13 @@ QWidget* RuneQuestionPage::buildOptions(const Names& names)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    auto* column = new QVBoxLayout(list);
+    // The options are the stops; the area around them is none.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    answers = named(new AnswerGroup(scroll), QStringLiteral("answers"));
+    auto* column = new QVBoxLayout(answers);
     column->setContentsMargins(0, 0, 4, 0);
     for (int i = 0; i < int(options.size()); ++i) {
-        options[i] = named(new OptionCheckBox(list), elementName(names.options, i));
+        options[i] = named(new OptionCheckBox(answers), elementName(names.options, i));
         options[i]->setCaption(QString::fromLatin1(names.firstOptionCaption));
         // Every change of a tick (mouse, keyboard, program or a screen reader's toggle) counts.
         connect(options[i], &QCheckBox::toggled, this, [this, i](bool on) { option_Click(i, on); });
@@ -73,7 +77,7 @@ QWidget* RuneQuestionPage::buildOptions(const Names& names)
             column->addWidget(options[i]);
             continue;
         }
-        shapes[i] = named(new QFrame(list), elementName(names.shapes, i));
+        shapes[i] = named(new QFrame(answers), elementName(names.shapes, i));
         shapes[i]->setFrameShape(QFrame::Box);
         auto* inside = new QVBoxLayout(shapes[i]);
         inside->setContentsMargins(6, 4, 6, 4);
@@ -81,14 +85,16 @@ QWidget* RuneQuestionPage::buildOptions(const Names& names)
         column->addWidget(shapes[i]);
     }
     column->addStretch(1);
-    scroll->setWidget(list);
+    scroll->setWidget(answers);
     return scroll;
 }
 
-void RuneQuestionPage::StartRun(int requiredTicks)
+void RuneQuestionPage::StartRun(TestRun& run, TestKind kind)
 {
-    m_requiredTicks = requiredTicks;
+    m_requiredTicks = run.RequiredTicks();
     next->setVisible(true);
+    m_ticks.reset();
+    ShowPress(run.PressNext(kind, Answer{}));
 }
 
 void RuneQuestionPage::ShowPress(const NextPress& press)
@@ -113,6 +119,9 @@ void RuneQuestionPage::ShowQuestion(const Question& q)
     }
     choiceCaption->setText(q.choiceCaption);
     question->ShowQuestion(q);
+    answers->ask(spokenQuestion({QStringLiteral("Question %1 of %2").arg(q.number).arg(QuestionCount), q.stoneName,
+                                 m_asked, q.choiceCaption}),
+                 options[0]);
 }
 
 void RuneQuestionPage::option_Click(int index, bool ticked)

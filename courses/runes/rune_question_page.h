@@ -3,12 +3,14 @@
 // meaning-test window: the question (its counter, the rune's name and picture), how many
 // options to tick, the option boxes and "Next". The run decides the questions and scores the
 // answers; this page shows the question it is given, moves the focus to "Next" once enough
-// boxes are ticked, and hands on the ticked options as an Answer value.
+// boxes are ticked, and hands on the ticked options as an Answer value. The options stand in
+// an answer group named by the question, so a screen reader speaks each question as it comes.
 #include <QWidget>
 #include <array>
 
 #include "courses/runes/logic/modLearnRunesTest.h"
 
+class AnswerGroup;
 class AskedRune;
 class OptionCheckBox;
 class QFrame;
@@ -29,6 +31,8 @@ public:
         // array around them (none when null).
         const char *options, *firstOptionCaption, *shapes;
         const char* next;
+        // What a question asks for, as a screen reader hears it after the rune's name.
+        const char* asked;
     };
     // picTestKeywords of the course window, and the page of the meaning-test window.
     static Names keywordTest();
@@ -36,9 +40,11 @@ public:
 
     explicit RuneQuestionPage(const Names& names, QWidget* parent = nullptr);
 
-    // A new run: "Next" shows, and the page keeps what it shows until the run's first question.
-    void StartRun(int requiredTicks);
-    // Shows what the run made of a press of "Next": its refusal, or its next question.
+    // A new run: "Next" shows, and the page shows the run's first question (the run's first
+    // press, which checks nothing). Call it with the page in front, so the question is heard.
+    void StartRun(modLearnRunesTest::TestRun& run, modLearnRunesTest::TestKind kind);
+    // Shows what the run made of a press of "Next": its refusal, or its next question, which
+    // takes the focus to its first option.
     void ShowPress(const modLearnRunesTest::NextPress& press);
 
 signals:
@@ -53,6 +59,8 @@ private:
 
     AskedRune* question = nullptr;
     QLabel* choiceCaption = nullptr;
+    AnswerGroup* answers = nullptr;
+    QString m_asked;
     std::array<OptionCheckBox*, modLearnRunesTest::AdvancedOptions> options{};
     std::array<QFrame*, modLearnRunesTest::AdvancedOptions> shapes{};
     QPushButton* next = nullptr;

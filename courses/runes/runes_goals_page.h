@@ -10,6 +10,7 @@
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
+class SpokenNotice;
 
 class RunesGoalsPage : public QWidget {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
 
     // Creates a missing goal file with its default line and shows both goals' texts.
     void LoadGoals();
+    // The focus goes to the first goal's box.
+    void TakeFocus();
 
 private slots:
     void chkGoal1_Click(bool ticked);
@@ -33,12 +36,14 @@ private:
         QCheckBox* chkGoal = nullptr;
         QPlainTextEdit* txtGoal = nullptr;
         QPushButton* cmdGoal = nullptr;
+        SpokenNotice* saved = nullptr;
     };
 
     void buildGoal(Goal& goal, void (RunesGoalsPage::*ticked)(bool), void (RunesGoalsPage::*saved)());
     // Ticked, the goal's box and "Save" take input; unticked, they do not.
     static void enableGoal(const Goal& goal, bool on);
-    // Saves the goal's text to its file; says so when the file cannot be written.
+    // Saves the goal's text to its file; says so when the file cannot be written. A save that
+    // wrote the file shows "Goal N saved" (a screen reader speaks it) until the text changes.
     static void saveGoal(Goal& goal);
 
     std::array<Goal, 2> goals{Goal{1, modLearnRunes::GoalFile(1)}, Goal{2, modLearnRunes::GoalFile(2)}};

@@ -26,6 +26,10 @@ RunesResultPage::RunesResultPage(QWidget* parent) : QWidget(parent)
 
 void RunesResultPage::ShowResultList(const QString& resultList)
 {
+    // The focus comes before the text: a screen reader takes the caret move of a new text in a
+    // box that holds the focus for the focus itself, and says nothing.
+    if (isVisible())
+        txtResult->setFocus(Qt::OtherFocusReason);
     txtResult->clear();
     txtResult->setPlainText(resultList);
 }

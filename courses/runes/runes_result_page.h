@@ -8,6 +8,8 @@ class RunesResultPage : public QWidget {
 public:
     explicit RunesResultPage(QWidget* parent = nullptr);
 
+    // Writes the list; on the shown page the focus goes to it, caret at its start, so a screen
+    // reader reads the list from there.
     void ShowResultList(const QString& resultList);
 
 private:

@@ -79,6 +79,8 @@ QGroupBox* RunesSettingsPage::buildGroups()
     for (int i = 0; i < AettCount; ++i) {
         chkGroups[i] = make<QCheckBox>(elementName("chkGroups", i), AettCaption(i), frame);
         holdTick(chkGroups[i], &m_settings.groups[i], this);
+        // A screen reader reads the aett's theme with its box, as the eye reads it beside it.
+        chkGroups[i]->setAccessibleDescription(AettTheme(i));
         groups->addWidget(chkGroups[i], i, 0, Qt::AlignTop);
         groups->addWidget(makeText(elementName("lblLabel", i + 1), AettTheme(i), frame), i, 1);
     }
@@ -122,6 +124,8 @@ void RunesSettingsPage::RestoreSettings()
     for (int i = 0; i < 2; ++i)
         chkObjects[i]->setChecked(settings.objects[i]);
 }
+
+void RunesSettingsPage::TakeFocus() { chkGroups[0]->setFocus(Qt::OtherFocusReason); }
 
 bool RunesSettingsPage::SaveSettings(bool reportWriteFailure)
 {

@@ -19,6 +19,8 @@ public:
 
     // Ticks the boxes as the stored settings say, or every box when none were ever saved.
     void RestoreSettings();
+    // The focus goes to the first aett's box.
+    void TakeFocus();
 
 public slots:
     // The Memorize action: the Save action, then, when the boxes passed its checks, studyRequested.

@@ -3,9 +3,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QtMath>
 
 #include "courses/runes/logic/modLearnRunes.h"
 #include "courses/runes/logic/modLearnRunesStudy.h"
@@ -22,11 +22,17 @@ namespace {
 constexpr std::array<const char*, 5> Captions{"Normal Meaning", "Reverse Meaning", "Markstave Meaning", "Keywords",
                                               "Alternative Names"};
 
-// A one-line box that shows a text the user cannot change.
-QLineEdit* makeLineBox(const QString& name, QWidget* parent)
+// A read-only box one line high. A screen reader reads it once and whole, with a caret, as it
+// reads the meanings (a read-only line edit selects its text on Tab and is read twice).
+QPlainTextEdit* makeLineBox(const QString& name, QWidget* parent)
 {
-    auto* box = named(new QLineEdit(parent), name);
-    box->setReadOnly(true);
+    QPlainTextEdit* box = course_widgets::makeReadOnlyBox(name, parent);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One line with the document's margins and the frame, and a pixel spare above and below.
+    const int margins = 2 * qCeil(box->document()->documentMargin()) + 2 * box->frameWidth() + 2;
+    box->setFixedHeight(box->fontMetrics().lineSpacing() + margins);
     return box;
 }
 
@@ -88,7 +94,8 @@ void RunesStudyPage::buildTexts(QGridLayout* layout)
     for (int i = 0; i < 5; ++i) {
         const QString caption = QString::fromLatin1(Captions[i]);
         auto* label = make<QLabel>(elementName("lblMeaningCaption", i), caption, this);
-        label->setBuddy(texts[i]);
+        // Named by its caption, not labelled by the caption's label: a screen reader speaks a
+        // box's label in place of its name, and the first box's name also holds the rune's.
         texts[i]->setAccessibleName(caption);
         // The texts cannot be carried out of the program with the mouse.
         course_commands::guardCopy(texts[i]);
@@ -111,6 +118,12 @@ void RunesStudyPage::ShowStudyRune(int rune)
 {
     FillRuneTables();
     lblStoneName->setText(StoneNames[rune]);
+    // The first meaning is where the focus comes to a rune: heard with the rune's name. With
+    // the page shown, the focus comes before the texts change: a screen reader takes the caret
+    // move of a new text in a box that holds the focus for the focus itself, and says nothing.
+    txtMeaning[0]->setAccessibleName(StoneNames[rune] + QStringLiteral(". ") + QString::fromLatin1(Captions[0]));
+    if (isVisible())
+        TakeFocus();
     txtMeaning[0]->setPlainText(UprightMeanings[rune]);
     txtMeaning[1]->setPlainText(ReversedMeanings[rune]);
     txtMeaning[2]->setPlainText(MerkstaveMeanings[rune]);
@@ -118,8 +131,14 @@ void RunesStudyPage::ShowStudyRune(int rune)
     picStone[0]->setPixmap(picture);
     picStone[1]->setPixmap(picture);
     DrawReversedStone(picStone[1]);
-    txtKeywords->setText(entriesOf(StoneKeywords, rune, KeywordsPerRune));
-    txtAlternativeNames->setText(entriesOf(AlternativeNames, rune, AlternativeNamesPerRune));
+    txtKeywords->setPlainText(entriesOf(StoneKeywords, rune, KeywordsPerRune));
+    txtAlternativeNames->setPlainText(entriesOf(AlternativeNames, rune, AlternativeNamesPerRune));
+}
+
+void RunesStudyPage::TakeFocus()
+{
+    txtMeaning[0]->moveCursor(QTextCursor::Start);
+    txtMeaning[0]->setFocus(Qt::OtherFocusReason);
 }
 
 // Shows the rune a step lands on, with both step buttons enabled; false when it lands on none.
@@ -138,6 +157,8 @@ void RunesStudyPage::cmdNext_Click()
     const StudyStep step = study.Next();
     if (ShowStep(step) || step.outcome != StudyStep::PastLast)
         return;
+    // The focus leaves the button that is disabled for the one step left, before the offer.
+    (cmdBack->isEnabled() ? static_cast<QWidget*>(cmdBack) : txtMeaning[0])->setFocus(Qt::OtherFocusReason);
     cmdNext->setEnabled(false);
     if (platform::MsgBox(QStringLiteral("You Are Ready To Give Test\rAre You Sure You Want To Give Test"),
                          platform::vbYesNo + platform::vbInformation) == platform::vbYes)
@@ -147,6 +168,9 @@ void RunesStudyPage::cmdNext_Click()
 void RunesStudyPage::cmdBack_Click()
 {
     const StudyStep step = study.Back();
-    if (!ShowStep(step) && step.outcome == StudyStep::BeforeFirst)
+    if (!ShowStep(step) && step.outcome == StudyStep::BeforeFirst) {
+        // On the first rune the way on is "Next >>".
+        cmdNext->setFocus(Qt::OtherFocusReason);
         cmdBack->setEnabled(false);
+    }
 }

@@ -8,7 +8,6 @@
 
 class QGridLayout;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 namespace modLearnRunes {
@@ -21,8 +20,12 @@ class RunesStudyPage : public QWidget {
 public:
     explicit RunesStudyPage(modLearnRunes::StudyState& study, QWidget* parent = nullptr);
 
-    // The list's first rune, with "<< Back" disabled and "Next >>" enabled.
+    // The list's first rune, with "<< Back" disabled and "Next >>" enabled. Each rune shown on
+    // the shown page takes the focus to its first meaning (see TakeFocus).
     void Begin();
+    // The focus goes to the rune's first meaning, caret at its start; a screen reader hears the
+    // rune's name with it.
+    void TakeFocus();
 
 signals:
     // Yes to the offer of a test after the last rune.
@@ -43,7 +46,7 @@ private:
     QLabel* lblStoneName = nullptr;
     std::array<QLabel*, 2> picStone{};
     std::array<QPlainTextEdit*, 3> txtMeaning{};
-    QLineEdit* txtKeywords = nullptr;
-    QLineEdit* txtAlternativeNames = nullptr;
+    QPlainTextEdit* txtKeywords = nullptr;
+    QPlainTextEdit* txtAlternativeNames = nullptr;
     QPushButton *cmdBack = nullptr, *cmdNext = nullptr;
 };

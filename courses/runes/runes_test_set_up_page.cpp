@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "courses/runes/runes_widgets.h"
+#include "shell/answer_group.h"
 
 using namespace modLearnRunesTest;
 using namespace runes_widgets;
@@ -78,7 +79,7 @@ RunesTestSetUpPage::RunesTestSetUpPage(QWidget* parent) : QWidget(parent)
 template <typename Button, std::size_t N>
 void RunesTestSetUpPage::addStep(const Step& step, const std::array<Choice, N>& rows, std::array<Button*, N>& choices)
 {
-    auto* frame = named(new QFrame, QString::fromLatin1(step.frame));
+    auto* frame = named(new AnswerGroup, QString::fromLatin1(step.frame));
     auto* grid = new QGridLayout(frame);
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(12);
@@ -89,6 +90,8 @@ void RunesTestSetUpPage::addStep(const Step& step, const std::array<Choice, N>& 
         const Choice& row = rows[std::size_t(i)];
         const int box = step.firstFrame + i;
         choices[i] = make<Button>(elementName(step.choices, i), QString::fromLatin1(row.caption), frame);
+        // A screen reader reads the choice's description with it, as the eye reads it beside it.
+        choices[i]->setAccessibleDescription(QString::fromLatin1(row.description));
         fraCaptions[box] = make<QGroupBox>(elementName("fraCaptions", box), QString::fromLatin1(row.title), frame);
         lblCaptions[row.label] = makeText(elementName("lblCaptions", row.label), QString::fromLatin1(row.description),
                                           fraCaptions[box]);
@@ -111,7 +114,10 @@ void RunesTestSetUpPage::addStep(const Step& step, const std::array<Choice, N>& 
     grid->setRowStretch(int(N) + 1, 1);
     grid->addLayout(buttons, int(N) + 2, 0, 1, 2);
 
-    steps[std::size_t(testSteps->count())] = frame;
+    const auto index = std::size_t(testSteps->count());
+    steps[index] = frame;
+    instructions[index] = QString::fromLatin1(step.instructionText);
+    firstChoices[index] = choices[0];
     testSteps->addWidget(frame);
 }
 
@@ -127,6 +133,18 @@ void RunesTestSetUpPage::holdPick(const std::array<QRadioButton*, 2>& options, i
 }
 
 void RunesTestSetUpPage::ShowStep(SetUpStep step) { testSteps->setCurrentWidget(steps[std::size_t(step)]); }
+
+void RunesTestSetUpPage::TakeFocus()
+{
+    const auto index = std::size_t(testSteps->currentIndex());
+    QAbstractButton* choice = firstChoices[index];
+    for (QAbstractButton* made : steps[index]->findChildren<QAbstractButton*>())
+        if (made->isCheckable() && made->isChecked()) {
+            choice = made;
+            break;
+        }
+    steps[index]->ask(instructions[index], choice);
+}
 
 void RunesTestSetUpPage::cmdTestNext_Click(int index) { emit nextPressed(index, m_choice); }
 

@@ -3,7 +3,8 @@
 // subject, the stone positions (meaning test only) and the level, each a frame of testSteps
 // with its choices, their descriptions and its "Back" and "Next" buttons. The page holds the
 // choices as a SetUpChoice value and sends it with each press; the wizard's rules
-// (runes_test_set_up.h) decide the step that follows, and the page shows it.
+// (runes_test_set_up.h) decide the step that follows, and the page shows it. Each step is an
+// answer group named by its instruction, so a screen reader speaks the step as it comes.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,12 +15,16 @@
 
 #include "courses/runes/logic/runes_test_set_up.h"
 
+class AnswerGroup;
+
 class RunesTestSetUpPage : public QWidget {
     Q_OBJECT
 public:
     explicit RunesTestSetUpPage(QWidget* parent = nullptr);
 
     void ShowStep(modLearnRunesTest::SetUpStep step);
+    // The focus goes to the step's choice made last, or its first choice.
+    void TakeFocus();
 
 signals:
     // "Next" of step index + 1, "Back" of step index + 2, with the choices as they stand.
@@ -43,7 +48,10 @@ private:
     modLearnRunesTest::SetUpChoice m_choice;
 
     QStackedWidget* testSteps = nullptr;
-    std::array<QWidget*, 3> steps{}; // fraTestSubjects, fraTestType, fraTestLevel
+    std::array<AnswerGroup*, 3> steps{}; // fraTestSubjects, fraTestType, fraTestLevel
+    std::array<QString, 3> instructions;
+    // The choice a step's focus goes to: the one made, or the first.
+    std::array<QAbstractButton*, 3> firstChoices{};
     std::array<QRadioButton*, 2> optTestSubjects{};
     std::array<QCheckBox*, 3> chkTestType{};
     std::array<QRadioButton*, 2> optTestLevel{};

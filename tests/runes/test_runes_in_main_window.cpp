@@ -87,7 +87,6 @@ private slots:
         QVERIFY(!course->frame()->isVisible());
         QVERIFY(!main->picMain->isVisible());
 
-        click(test, "cmdNextQuestion1");
         for (int question = 1; question <= 24; ++question) {
             for (int i = 0; i < 5; ++i) {
                 auto* box = child<QCheckBox>(test, QStringLiteral("chkMeaning_%1").arg(i));

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QPointer>
@@ -50,8 +49,6 @@ QString text(QWidget* window, const QString& name)
     QWidget* control = child<QWidget>(window, name);
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
-    if (auto* line = qobject_cast<QLineEdit*>(control))
-        return line->text();
     return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
 }
 
@@ -435,12 +432,8 @@ private slots:
         startKeywordTest(w, level);
         QCOMPARE(frontPage(w), QStringLiteral("picTestKeywords"));
         QCOMPARE(w->testRun().TestLevel, level);
-        QCOMPARE(w->testRun().KeywordQuestionNo, 0);
-        QCOMPARE(text(w, "lblIndex"), QStringLiteral("Label1"));
-        QCOMPARE(text(w, "lblCaption"), QStringLiteral("You must choose only 1 Keyword"));
-        QCOMPARE(text(w, "lblTestStone"), QStringLiteral("Stone Name"));
-
-        click(w, "cmdNextQuestion");
+        // The page opens on question 1, never on its first captions.
+        QCOMPARE(w->testRun().KeywordQuestionNo, 1);
         QVERIFY(env->messages.empty());
         const int options = level == BeginnerLevel ? 5 : 8;
         QStringList asked;
@@ -481,7 +474,6 @@ private slots:
     {
         frmLearnRunesMain* w = openCourse();
         startKeywordTest(w, BeginnerLevel);
-        click(w, "cmdNextQuestion");
         for (int question = 1; question <= 24; ++question) {
             tickRightAnswers(w);
             click(w, "cmdNextQuestion");
@@ -509,7 +501,6 @@ private slots:
         QFETCH(QString, message);
         frmLearnRunesMain* w = openCourse();
         startKeywordTest(w, level);
-        click(w, "cmdNextQuestion");
         click(w, "cmdNextQuestion"); // nothing ticked yet
         env->messages.clear();
         for (int i = 0; i < ticks; ++i)
@@ -650,7 +641,6 @@ private slots:
         frmLearnRunesMain* w = openCourse();
         platform::Forms::showMdiChild(w);
         startKeywordTest(w, level);
-        click(w, "cmdNextQuestion");
         auto* next = child<QWidget>(w, "cmdNextQuestion");
         auto tick = [&](int i) {
             auto* box = child<QCheckBox>(w, QStringLiteral("chkKeywords_%1").arg(i));
@@ -779,7 +769,8 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("normal") << "txtMeaning_0" << "Normal Meaning";
+        // The first meaning is where the focus comes to a rune: its name holds the rune's.
+        QTest::newRow("normal") << "txtMeaning_0" << "Fehu. Normal Meaning";
         QTest::newRow("reverse") << "txtMeaning_1" << "Reverse Meaning";
         QTest::newRow("markstave") << "txtMeaning_2" << "Markstave Meaning";
         QTest::newRow("keywords") << "txtKeywords" << "Keywords";
@@ -811,11 +802,7 @@ private slots:
         QFETCH(QString, box);
         frmLearnRunesMain* w = openCourse();
         QGuiApplication::clipboard()->setText(QStringLiteral("copied rune text"));
-        QWidget* control = child<QWidget>(w, box);
-        if (auto* line = qobject_cast<QLineEdit*>(control))
-            line->setText(QStringLiteral("changed"));
-        else
-            qobject_cast<QPlainTextEdit*>(control)->setPlainText(QStringLiteral("changed"));
+        child<QPlainTextEdit>(w, box)->setPlainText(QStringLiteral("changed"));
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 

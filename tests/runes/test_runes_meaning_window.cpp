@@ -81,15 +81,15 @@ private slots:
         QCOMPARE(test->testRun().StonePositions[0], -1);
         QCOMPARE(test->testRun().StonePositions[1], 0);
         QCOMPARE(test->testRun().StonePositions[2], -1);
-        QCOMPARE(test->testRun().MeaningQuestionNo, 0);
-        // No question until the first press.
-        QCOMPARE(labelText(test, "lblMeaningTestStoneName"), QStringLiteral("Stone Name"));
-        QCOMPARE(labelText(test, "lblMeaningTestQuestion"), QStringLiteral("Label1"));
-        QCOMPARE(labelText(test, "lblMeaningTestCaption"), QStringLiteral("You must choose only 1 Meaning"));
+        // The window opens on question 1, never on its first captions.
+        QCOMPARE(test->testRun().MeaningQuestionNo, 1);
+        QCOMPARE(labelText(test, "lblMeaningTestStoneName"), StoneNames[test->testRun().QuestionOrder[1]]);
+        QCOMPARE(labelText(test, "lblMeaningTestQuestion"), QStringLiteral("Question 1"));
+        QCOMPARE(labelText(test, "lblMeaningTestCaption"), QStringLiteral("You must choose only 1 option"));
         QVERIFY(child<QAbstractButton>(test, "cmdNextQuestion1")->isVisible());
     }
 
-    void firstPressShowsQuestionOne_data()
+    void opensOnQuestionOne_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("options");
@@ -98,15 +98,18 @@ private slots:
         QTest::newRow("advanced") << AdvancedLevel << 8 << "You must choose 4 options";
     }
 
-    void firstPressShowsQuestionOne()
+    // The run opens on question 1, and the first press of "Next" checks it like any other.
+    void opensOnQuestionOne()
     {
         QFETCH(int, level);
         QFETCH(int, options);
         QFETCH(QString, caption);
         startMeaningRun(level, {0, 1, 2});
         frmLearnRunesMeaningTest* test = meaningWindow();
-        click(test, "cmdNextQuestion1");
         QVERIFY(env->messages.empty());
+        click(test, "cmdNextQuestion1");
+        QCOMPARE(env->prompts(),
+                 QStringList{level == BeginnerLevel ? "You must select 1 option" : "You must select 4 options"});
         QCOMPARE(test->testRun().MeaningQuestionNo, 1);
         QCOMPARE(labelText(test, "lblMeaningTestQuestion"), QStringLiteral("Question 1"));
         QCOMPARE(labelText(test, "lblMeaningTestStoneName"), StoneNames[test->testRun().QuestionOrder[1]]);
@@ -121,7 +124,7 @@ private slots:
         }
     }
 
-    void screenReaderTicks_data() { firstPressShowsQuestionOne_data(); }
+    void screenReaderTicks_data() { opensOnQuestionOne_data(); }
 
     // A screen reader ticks the right answers: the tick that completes them moves the focus to
     // "Next", and the press scores them in full.
@@ -130,7 +133,6 @@ private slots:
         QFETCH(int, level);
         startMeaningRun(level, {0, 1, 2});
         frmLearnRunesMeaningTest* test = meaningWindow();
-        click(test, "cmdNextQuestion1");
         auto* next = child<QWidget>(test, "cmdNextQuestion1");
         const QStringList correct = test->testRun().CorrectAnswers;
         for (int i = 0; i < 8; ++i) {
@@ -164,7 +166,6 @@ private slots:
         QFETCH(QString, total);
         frmLearnRunesMain* course = startMeaningRun(level, positions);
         QPointer<frmLearnRunesMeaningTest> test = meaningWindow();
-        click(test, "cmdNextQuestion1");
         QStringList asked;
         for (int question = 1; question <= 24; ++question) {
             QCOMPARE(labelText(test, "lblMeaningTestQuestion"), QStringLiteral("Question %1").arg(question));
@@ -196,7 +197,6 @@ private slots:
     {
         frmLearnRunesMain* course = startMeaningRun(BeginnerLevel, {0});
         frmLearnRunesMeaningTest* test = meaningWindow();
-        click(test, "cmdNextQuestion1");
         click(course, "cmdSubjects_3"); // the hidden course window had another page in front
         test->close();
         QVERIFY(!meaningWindow());

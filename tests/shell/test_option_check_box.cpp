@@ -2,6 +2,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "shell/option_check_box.h"
@@ -76,6 +78,32 @@ private slots:
         QVERIFY(box.isChecked());
         QCOMPARE(toggled.size(), 1);
         QCOMPARE(accessible->text(QAccessible::Name), LongCaption);
+    }
+
+    // The keyboard's focus is framed round the caption, not only marked on the indicator.
+    void focusIsFramedRoundTheCaption()
+    {
+        QWidget window;
+        auto* before = new QCheckBox(QStringLiteral("Wealth"), &window);
+        auto* box = new OptionCheckBox(&window);
+        box->setCaption(QStringLiteral("Fellowship"));
+        box->setGeometry(0, 30, 300, box->heightForWidth(300));
+        window.resize(320, box->height() + 40);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        const QImage unfocused = box->grab().toImage();
+        // The frame shows where the focus came by the keyboard.
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(box->hasFocus());
+        const QImage focused = box->grab().toImage();
+        // Right of the indicator: the caption, and round it the frame.
+        QStyleOptionButton opt;
+        opt.initFrom(box);
+        const int captionStart = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &opt, box);
+        const QRect caption(captionStart + 1, 0, box->width() - captionStart - 1, box->height());
+        QVERIFY(focused.copy(caption) != unfocused.copy(caption));
     }
 };
 
